@@ -1,0 +1,34 @@
+# Shared set-up for run.sh and test.sh: installs the Debian packages the
+# project needs and configures/builds a tree. Sourced, not executed.
+
+# Every package the build, the tests and the program need, in one place.
+QUINTRELO_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  libgtest-dev libgmock-dev
+  qt6-base-dev libqt6svg6 fonts-dejavu-core
+)
+
+quintrelo_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${QUINTRELO_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# quintrelo_build <build-dir> [cmake options...]
+quintrelo_build() {
+  local dir="$1"
+  shift
+  cmake -S "$QUINTRELO_ROOT" -B "$QUINTRELO_ROOT/$dir" -G Ninja "$@"
+  cmake --build "$QUINTRELO_ROOT/$dir" --parallel "$(nproc)"
+}

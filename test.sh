@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: once with
+# warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+QUINTRELO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$QUINTRELO_ROOT/scripts/common.sh"
+
+quintrelo_install_packages
+
+run_tests() {
+  local dir="$1"
+  ctest --test-dir "$QUINTRELO_ROOT/$dir" --output-on-failure --parallel "$(nproc)"
+}
+
+echo "== Build with warnings as errors"
+quintrelo_build build-test -DCMAKE_BUILD_TYPE=Debug -DQUINTRELO_WERROR=ON
+run_tests build-test
+
+echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
+quintrelo_build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUINTRELO_WERROR=ON -DQUINTRELO_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build-asan
+
+echo "All tests passed."

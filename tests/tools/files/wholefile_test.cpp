@@ -1,0 +1,113 @@
+#include "tools/files/wholefile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "tools/files/messagedlg.h"
+
+namespace quintrelo {
+namespace {
+
+using testing::TempDir;
+using testing::WriteFile;
+
+// Answers each dialog with the next scripted result and records what it was
+// asked; runs an optional action before answering, as a user might.
+class ScriptedAnswerer {
+ public:
+  explicit ScriptedAnswerer(std::vector<TModalResult> answers) : answers_(std::move(answers)) {
+    previous_ = SetMessageDlgHandler([this](const MessageDlgRequest& request) { return Answer(request); });
+  }
+  ~ScriptedAnswerer() { SetMessageDlgHandler(previous_); }
+
+  std::function<void(std::size_t)> beforeAnswer;
+  const std::vector<MessageDlgRequest>& Asked() const { return asked_; }
+
+ private:
+  TModalResult Answer(const MessageDlgRequest& request) {
+    asked_.push_back(request);
+    if (beforeAnswer) beforeAnswer(asked_.size());
+    return asked_.size() <= answers_.size() ? answers_[asked_.size() - 1] : mrCancel;
+  }
+
+  std::vector<TModalResult> answers_;
+  std::vector<MessageDlgRequest> asked_;
+  MessageDlgHandler previous_;
+};
+
+TEST(ReadWholeFile, ReadsEveryByteAsItIs) {
+  const TempDir dir;
+  const std::string bytes("\xEF\xBB\xBFline\r\n\0\xFC end", 15);
+  WriteFile(dir.File("a.rup"), bytes);
+  ScriptedAnswerer answerer({});
+  bool ok = false;
+  std::string text = "stale";
+  ReadWholeFile(dir.File("a.rup"), ok, text);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, bytes);
+  EXPECT_TRUE(answerer.Asked().empty());
+}
+
+TEST(ReadWholeFile, EmptyFileIsReadWithoutDialog) {
+  const TempDir dir;
+  WriteFile(dir.File("empty"), "");
+  ScriptedAnswerer answerer({});
+  bool ok = false;
+  std::string text = "stale";
+  ReadWholeFile(dir.File("empty"), ok, text);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, "");
+  EXPECT_TRUE(answerer.Asked().empty());
+}
+
+TEST(ReadWholeFile, MissingFileAsksUntilCancelAndNamesTheFileVerbatim) {
+  const TempDir dir;
+  const std::string name = dir.File("mit Leer zeichen \xFC.rup");
+  // Any answer but Cancel is another attempt.
+  ScriptedAnswerer answerer({mrRetry, mrNone, mrOk, mrCancel});
+  bool ok = true;
+  std::string text = "stale";
+  ReadWholeFile(name, ok, text);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(answerer.Asked().size(), 4u);
+  for (const MessageDlgRequest& request : answerer.Asked()) {
+    EXPECT_EQ(request.Caption, "Fehler beim Lesezugriff");
+    EXPECT_EQ(request.Text, "Die Datei \"" + name + "\" kann nicht gelesen werden.");
+    EXPECT_EQ(request.DlgType, mtError);
+    EXPECT_EQ(request.Buttons, MsgDlgButtons({mbRetry, mbCancel}));
+    EXPECT_EQ(request.HelpCtx, 0);
+  }
+}
+
+TEST(ReadWholeFile, FileCreatedWhileTheDialogIsOpenIsReadAfterRetry) {
+  const TempDir dir;
+  const std::string name = dir.File("later.rup");
+  ScriptedAnswerer answerer({mrRetry});
+  answerer.beforeAnswer = [&](std::size_t) { WriteFile(name, "<ALARM/>"); };
+  bool ok = false;
+  std::string text;
+  ReadWholeFile(name, ok, text);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, "<ALARM/>");
+  EXPECT_EQ(answerer.Asked().size(), 1u);
+}
+
+TEST(ReadWholeFile, UnreadableEntriesAskLikeMissingFiles) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.File("adir"));
+  ScriptedAnswerer answerer({mrCancel});
+  bool ok = true;
+  std::string text = "stale";
+  ReadWholeFile(dir.File("adir"), ok, text);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(answerer.Asked().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quintrelo

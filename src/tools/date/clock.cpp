@@ -23,10 +23,16 @@ const Clock* installedClock = &kSystemClock;
 
 }  // namespace
 
-const Clock& CurrentClock() { return *installedClock; }
+const Clock& CurrentClock() {
+  return *installedClock;
+}
 
-void InstallClock(const Clock* clock) { installedClock = clock != nullptr ? clock : &kSystemClock; }
+void InstallClock(const Clock* clock) {
+  installedClock = clock != nullptr ? clock : &kSystemClock;
+}
 
-TDateTime Now() { return CurrentClock().Now(); }
+TDateTime Now() {
+  return CurrentClock().Now();
+}
 
 }  // namespace quintrelo

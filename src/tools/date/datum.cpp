@@ -13,7 +13,9 @@ namespace {
 // Days of a whole window century: 100 years, 25 of them leap years.
 constexpr std::int64_t kDaysPerCentury = 36'525;
 
-bool IsLeapWindowYear(std::int32_t year) { return FullYear(year) % 4 == 0; }
+bool IsLeapWindowYear(std::int32_t year) {
+  return FullYear(year) % 4 == 0;
+}
 
 // Parts of a date text hold only digits and leading blanks by then.
 std::int32_t PartValue(const std::string& text, std::int32_t from, std::int32_t count) {
@@ -26,14 +28,19 @@ std::string TwoDigits(std::int32_t value) {
 }
 
 bool HasOnlyDigitsAndDots(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; });
 }
 
 }  // namespace
 
-std::int32_t FullYear(std::int32_t year) { return 1950 + (year + 50) % 100; }
+std::int32_t FullYear(std::int32_t year) {
+  return 1950 + (year + 50) % 100;
+}
 
-std::int32_t YearDiff(std::int32_t a, std::int32_t b) { return (a + 50) % 100 - (b + 50) % 100; }
+std::int32_t YearDiff(std::int32_t a, std::int32_t b) {
+  return (a + 50) % 100 - (b + 50) % 100;
+}
 
 TDatum TodayDatum() {
   const DateTimeParts today = DecodeDateTime(Now());
@@ -47,8 +54,10 @@ std::int32_t DaysInMonth(std::int32_t month, std::int32_t year) {
 }
 
 bool IsValidDatum(TDatum d) {
-  if (d.Month < 1 || d.Month > 12) return false;
-  if (d.Day >= 1 && d.Day <= MonthDays[static_cast<std::size_t>(d.Month - 1)]) return true;
+  if (d.Month < 1 || d.Month > 12)
+    return false;
+  if (d.Day >= 1 && d.Day <= MonthDays[static_cast<std::size_t>(d.Month - 1)])
+    return true;
   return d.Month == 2 && d.Day == 29 && IsLeapWindowYear(d.Year);
 }
 
@@ -75,14 +84,16 @@ TDatum AddDays(TDatum d, std::int32_t days) {
       twoDigitYear = true;
     }
   }
-  return {static_cast<std::int8_t>(static_cast<std::uint8_t>(t & 0xFF)), static_cast<std::int8_t>(month),
-          static_cast<std::int16_t>(year)};
+  return {static_cast<std::int8_t>(static_cast<std::uint8_t>(t & 0xFF)),
+          static_cast<std::int8_t>(month), static_cast<std::int16_t>(year)};
 }
 
 std::int32_t CompareDatum(TDatum a, TDatum b) {
   const std::int32_t years = YearDiff(a.Year, b.Year);
-  if (years != 0) return years;
-  if (a.Month == b.Month) return a.Day - b.Day;
+  if (years != 0)
+    return years;
+  if (a.Month == b.Month)
+    return a.Day - b.Day;
   return a.Month - b.Month;
 }
 
@@ -127,7 +138,8 @@ TDatum StrToDatum(const std::string& s) {
   const std::int32_t month = PartValue(s, p1 + 1, p2 - p1 - 1);
   const std::int32_t year = StrToInt(SubStrFrom(s, p2 + 1)) % 100;
   return {static_cast<std::int8_t>(static_cast<std::uint8_t>(day & 0xFF)),
-          static_cast<std::int8_t>(static_cast<std::uint8_t>(month & 0xFF)), static_cast<std::int16_t>(year)};
+          static_cast<std::int8_t>(static_cast<std::uint8_t>(month & 0xFF)),
+          static_cast<std::int16_t>(year)};
 }
 
 }  // namespace quintrelo

@@ -17,8 +17,9 @@ MessageDlgHandler SetMessageDlgHandler(MessageDlgHandler handler) {
   return std::exchange(InstalledHandler(), std::move(handler));
 }
 
-TModalResult ShowMessageDlg(const void* /*owner*/, const std::string& caption, const std::string& text,
-                            TMsgDlgType dlgType, TMsgDlgButtons buttons, std::int32_t helpCtx) {
+TModalResult ShowMessageDlg(const void* /*owner*/, const std::string& caption,
+                            const std::string& text, TMsgDlgType dlgType, TMsgDlgButtons buttons,
+                            std::int32_t helpCtx) {
   const MessageDlgHandler& handler = InstalledHandler();
   if (!handler) {
     return mrCancel;

@@ -36,7 +36,9 @@ constexpr TMsgDlgButtons MsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons
   return set;
 }
 
-constexpr bool HasButton(TMsgDlgButtons set, TMsgDlgBtn button) { return (set >> button) & 1u; }
+constexpr bool HasButton(TMsgDlgButtons set, TMsgDlgBtn button) {
+  return (set >> button) & 1u;
+}
 
 // The button that closed a dialog.
 using TModalResult = std::int32_t;

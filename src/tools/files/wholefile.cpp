@@ -1,10 +1,10 @@
 #include "tools/files/wholefile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "tools/errors/errors.h"
 #include "tools/files/messagedlg.h"
@@ -15,7 +15,8 @@ namespace {
 
 class FileHandle {
  public:
-  explicit FileHandle(const std::string& fileName) : fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC)) {
+  explicit FileHandle(const std::string& fileName)
+      : fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC)) {
     if (fd_ < 0) {
       throw EInOutError(std::strerror(errno));
     }

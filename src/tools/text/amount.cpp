@@ -16,8 +16,8 @@ std::string BetragToStr(std::int32_t digits, TBetrag amount) {
   // Room for the 309 integral digits of the largest double and the decimals.
   char buffer[512];
   const int precision = digits < 0 ? 0 : std::min<std::int32_t>(digits, 100);
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, amount / 100.0, std::chars_format::fixed, precision);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount / 100.0,
+                                    std::chars_format::fixed, precision);
   std::string text(buffer, result.ptr);
   const auto point = text.find('.');
   if (point != std::string::npos) {

@@ -17,8 +17,10 @@ std::string StrToHex(const std::string& s) {
 }
 
 std::uint8_t HexDigitValue(char ch) {
-  if (ch >= '0' && ch <= '9') return static_cast<std::uint8_t>(ch - '0');
-  if (ch >= 'A' && ch <= 'F') return static_cast<std::uint8_t>(ch - 'A' + 10);
+  if (ch >= '0' && ch <= '9')
+    return static_cast<std::uint8_t>(ch - '0');
+  if (ch >= 'A' && ch <= 'F')
+    return static_cast<std::uint8_t>(ch - 'A' + 10);
   return 0;
 }
 

@@ -1,8 +1,8 @@
 #include "tools/text/numbers.h"
 
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #include "tools/errors/errors.h"
 
@@ -13,15 +13,19 @@ namespace {
 constexpr std::size_t kMaxIntegerText = 255;
 
 int DigitValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= '0' && ch <= '9')
+    return ch - '0';
+  if (ch >= 'a' && ch <= 'f')
+    return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F')
+    return ch - 'A' + 10;
   return 99;
 }
 
 // Reads the radix prefix at pos, if any, and returns the base.
 int ReadRadix(const std::string& s, std::size_t& pos) {
-  if (pos >= s.size()) return 10;
+  if (pos >= s.size())
+    return 10;
   switch (s[pos]) {
     case '$':
     case 'x':
@@ -45,19 +49,25 @@ int ReadRadix(const std::string& s, std::size_t& pos) {
   }
 }
 
-bool IsFloatBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
+bool IsFloatBlank(char ch) {
+  return static_cast<unsigned char>(ch) <= 32;
+}
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 std::size_t SkipDigits(const std::string& s, std::size_t pos) {
-  while (pos < s.size() && IsDigit(s[pos])) ++pos;
+  while (pos < s.size() && IsDigit(s[pos]))
+    ++pos;
   return pos;
 }
 
 // True when s[begin, end) is sign, digits with one optional ".", exponent.
 bool IsDecimalNumber(const std::string& s, std::size_t begin, std::size_t end) {
   std::size_t pos = begin;
-  if (pos < end && (s[pos] == '+' || s[pos] == '-')) ++pos;
+  if (pos < end && (s[pos] == '+' || s[pos] == '-'))
+    ++pos;
   const std::size_t intEnd = SkipDigits(s, pos);
   std::size_t digits = intEnd - pos;
   pos = intEnd;
@@ -66,12 +76,15 @@ bool IsDecimalNumber(const std::string& s, std::size_t begin, std::size_t end) {
     digits += fracEnd - pos - 1;
     pos = fracEnd;
   }
-  if (digits == 0) return false;
+  if (digits == 0)
+    return false;
   if (pos < end && (s[pos] == 'e' || s[pos] == 'E')) {
     ++pos;
-    if (pos < end && (s[pos] == '+' || s[pos] == '-')) ++pos;
+    if (pos < end && (s[pos] == '+' || s[pos] == '-'))
+      ++pos;
     const std::size_t expEnd = SkipDigits(s, pos);
-    if (expEnd == pos) return false;
+    if (expEnd == pos)
+      return false;
     pos = expEnd;
   }
   return pos == end;
@@ -85,23 +98,29 @@ locale_t CLocale() {
 }  // namespace
 
 bool TryStrToInt(const std::string& s, std::int32_t& value) {
-  if (s.size() > kMaxIntegerText) return false;
+  if (s.size() > kMaxIntegerText)
+    return false;
   std::size_t pos = 0;
-  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t'))
+    ++pos;
   bool negative = false;
   if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
     negative = s[pos] == '-';
     ++pos;
   }
   const int base = ReadRadix(s, pos);
-  const std::uint64_t limit = base == 10 ? (negative ? 2147483648ULL : 2147483647ULL) : 0xFFFFFFFFULL;
-  if (pos >= s.size()) return false;
+  const std::uint64_t limit =
+      base == 10 ? (negative ? 2147483648ULL : 2147483647ULL) : 0xFFFFFFFFULL;
+  if (pos >= s.size())
+    return false;
   std::uint64_t magnitude = 0;
   for (; pos < s.size(); ++pos) {
     const int digit = DigitValue(s[pos]);
-    if (digit >= base) return false;
+    if (digit >= base)
+      return false;
     magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (magnitude > limit) return false;
+    if (magnitude > limit)
+      return false;
   }
   const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
   value = static_cast<std::int32_t>(bits);
@@ -124,12 +143,16 @@ std::int32_t StrToInt(const std::string& s) {
 bool TryStrToFloat(const std::string& s, double& value) {
   std::size_t begin = 0;
   std::size_t end = s.size();
-  while (begin < end && IsFloatBlank(s[begin])) ++begin;
-  while (end > begin && IsFloatBlank(s[end - 1])) --end;
-  if (!IsDecimalNumber(s, begin, end)) return false;
+  while (begin < end && IsFloatBlank(s[begin]))
+    ++begin;
+  while (end > begin && IsFloatBlank(s[end - 1]))
+    --end;
+  if (!IsDecimalNumber(s, begin, end))
+    return false;
   const std::string number = s.substr(begin, end - begin);
   const double result = strtod_l(number.c_str(), nullptr, CLocale());
-  if (std::isinf(result)) return false;
+  if (std::isinf(result))
+    return false;
   value = result;
   return true;
 }

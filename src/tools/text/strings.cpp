@@ -4,7 +4,9 @@ namespace quintrelo {
 
 namespace {
 
-void TrimLeading(std::string& s) { s.erase(0, s.find_first_not_of(' ')); }
+void TrimLeading(std::string& s) {
+  s.erase(0, s.find_first_not_of(' '));
+}
 
 void TrimTrailing(std::string& s) {
   const auto last = s.find_last_not_of(' ');

@@ -9,7 +9,8 @@ namespace quintrelo {
 namespace {
 
 TDatum D(int day, int month, int year) {
-  return {static_cast<std::int8_t>(day), static_cast<std::int8_t>(month), static_cast<std::int16_t>(year)};
+  return {static_cast<std::int8_t>(day), static_cast<std::int8_t>(month),
+          static_cast<std::int16_t>(year)};
 }
 
 std::string Show(TDatum d) {
@@ -17,10 +18,9 @@ std::string Show(TDatum d) {
 }
 
 TEST(YearWindow, FoldsEveryYearInto1950To2049) {
-  const std::pair<int, int> cases[] = {{0, 2000},    {49, 2049},   {50, 1950},   {99, 1999},
-                                       {2009, 2009}, {1999, 1999}, {2050, 1950}, {2100, 2000},
-                                       {1949, 2049}, {-1, 1999},   {-50, 1950},  {-51, 1949},
-                                       {-149, 1851}};
+  const std::pair<int, int> cases[] = {
+      {0, 2000},    {49, 2049},   {50, 1950}, {99, 1999},  {2009, 2009}, {1999, 1999}, {2050, 1950},
+      {2100, 2000}, {1949, 2049}, {-1, 1999}, {-50, 1950}, {-51, 1949},  {-149, 1851}};
   for (const auto& [year, full] : cases) {
     EXPECT_EQ(FullYear(year), full) << year;
   }
@@ -31,7 +31,7 @@ TEST(YearWindow, FoldsEveryYearInto1950To2049) {
 }
 
 TEST(Calendar, MonthLengthsAndValidDays) {
-  EXPECT_EQ(DaysInMonth(2, 0), 29);     // 2000
+  EXPECT_EQ(DaysInMonth(2, 0), 29);  // 2000
   EXPECT_EQ(DaysInMonth(2, 2000), 29);
   EXPECT_EQ(DaysInMonth(2, 1), 28);
   EXPECT_EQ(DaysInMonth(2, 2024), 29);

@@ -16,12 +16,14 @@ TEST(MessageDlg, ButtonSetsHaveOneBitPerButton) {
 
 TEST(MessageDlg, HandsTheRequestToTheInstalledHandlerUnchanged) {
   MessageDlgRequest seen;
-  const MessageDlgHandler previous = SetMessageDlgHandler([&seen](const MessageDlgRequest& request) {
-    seen = request;
-    return mrYes;
-  });
+  const MessageDlgHandler previous =
+      SetMessageDlgHandler([&seen](const MessageDlgRequest& request) {
+        seen = request;
+        return mrYes;
+      });
   const int dummyOwner = 0;
-  EXPECT_EQ(ShowMessageDlg(&dummyOwner, "Beenden", "Text", mtConfirmation, MsgDlgButtons({mbYes, mbNo}), 7),
+  EXPECT_EQ(ShowMessageDlg(&dummyOwner, "Beenden", "Text", mtConfirmation,
+                           MsgDlgButtons({mbYes, mbNo}), 7),
             mrYes);
   EXPECT_EQ(seen.Caption, "Beenden");
   EXPECT_EQ(seen.Text, "Text");

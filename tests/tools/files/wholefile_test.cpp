@@ -20,7 +20,8 @@ using testing::WriteFile;
 class ScriptedAnswerer {
  public:
   explicit ScriptedAnswerer(std::vector<TModalResult> answers) : answers_(std::move(answers)) {
-    previous_ = SetMessageDlgHandler([this](const MessageDlgRequest& request) { return Answer(request); });
+    previous_ =
+        SetMessageDlgHandler([this](const MessageDlgRequest& request) { return Answer(request); });
   }
   ~ScriptedAnswerer() { SetMessageDlgHandler(previous_); }
 
@@ -30,7 +31,8 @@ class ScriptedAnswerer {
  private:
   TModalResult Answer(const MessageDlgRequest& request) {
     asked_.push_back(request);
-    if (beforeAnswer) beforeAnswer(asked_.size());
+    if (beforeAnswer)
+      beforeAnswer(asked_.size());
     return asked_.size() <= answers_.size() ? answers_[asked_.size() - 1] : mrCancel;
   }
 

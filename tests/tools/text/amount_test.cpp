@@ -12,9 +12,18 @@ TEST(BetragToStr, WritesCurrencyUnitsWithComma) {
     double amount;
     const char* expected;
   };
-  const Case cases[] = {{0, ""},          {0.00000005, ""},    {-0.00000005, ""},       {125, "1,25"},
-                        {-125, "-1,25"},  {1, "0,01"},         {100, "1,00"},           {-5, "-0,05"},
-                        {50, "0,50"},     {0.4, "0,00"},       {123456789, "1234567,89"}, {250, "2,50"}};
+  const Case cases[] = {{0, ""},
+                        {0.00000005, ""},
+                        {-0.00000005, ""},
+                        {125, "1,25"},
+                        {-125, "-1,25"},
+                        {1, "0,01"},
+                        {100, "1,00"},
+                        {-5, "-0,05"},
+                        {50, "0,50"},
+                        {0.4, "0,00"},
+                        {123456789, "1234567,89"},
+                        {250, "2,50"}};
   for (const Case& c : cases) {
     EXPECT_EQ(BetragToStr(2, c.amount), c.expected) << c.amount;
   }
@@ -27,9 +36,10 @@ TEST(StrToBetrag, ReadsCommaOrPointAsDecimalMark) {
     const char* text;
     double expected;
   };
-  const Case cases[] = {{"", 0},        {"12,50", 1250}, {"12.50", 1250}, {"12,5", 1250}, {",5", 50},
-                        {"-,5", -50},   {"-.5", -50},    {".", 0},        {",", 0},       {"1e3", 100000},
-                        {" 12,5 ", 1250}, {"\t12,5\t", 1250}, {"-12", -1200}, {"0", 0}};
+  const Case cases[] = {{"", 0},        {"12,50", 1250}, {"12.50", 1250},  {"12,5", 1250},
+                        {",5", 50},     {"-,5", -50},    {"-.5", -50},     {".", 0},
+                        {",", 0},       {"1e3", 100000}, {" 12,5 ", 1250}, {"\t12,5\t", 1250},
+                        {"-12", -1200}, {"0", 0}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(StrToBetrag(c.text), c.expected) << "\"" << c.text << "\"";
   }
@@ -40,8 +50,12 @@ TEST(StrToBetrag, RefusesWhatIsNoNumberWithTheRewrittenText) {
     const char* text;
     const char* reported;
   };
-  const Case cases[] = {{"1.234,56", "1.234.56"}, {"1,234.56", "1.234.56"}, {"1,2,3", "1.2,3"},
-                        {"abc", "abc"},           {" ", " "},               {"-", "-"},
+  const Case cases[] = {{"1.234,56", "1.234.56"},
+                        {"1,234.56", "1.234.56"},
+                        {"1,2,3", "1.2,3"},
+                        {"abc", "abc"},
+                        {" ", " "},
+                        {"-", "-"},
                         {"12 50", "12 50"}};
   for (const Case& c : cases) {
     try {

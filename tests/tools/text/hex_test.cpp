@@ -11,7 +11,8 @@ TEST(Hex, RoundTripsRawBytesInUpperCase) {
   EXPECT_EQ(HexToStr("00AB7F"), bytes);
   EXPECT_EQ(StrToHex(""), "");
   std::string all;
-  for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+  for (int i = 0; i < 256; ++i)
+    all.push_back(static_cast<char>(i));
   EXPECT_EQ(HexToStr(StrToHex(all)), all);
   EXPECT_EQ(StrToHex(std::string(32, '\xFF')).size(), 64u);
 }

@@ -76,11 +76,12 @@ TEST(TryStrToFloat, AcceptsDecimalTextWithPointOnly) {
     double value;
   };
   const Case cases[] = {
-      {"2", true, 2},      {"2.0", true, 2},   {"-2.5", true, -2.5}, {"+.5", true, 0.5},   {"5.", true, 5},
-      {"1e3", true, 1000}, {"1E-2", true, 0.01}, {" \t2\n", true, 2}, {"1e-400", true, 0},  {"2,5", false, 0},
-      {"", false, 0},      {".", false, 0},    {"e3", false, 0},     {"1e", false, 0},     {"1e+", false, 0},
-      {"1..2", false, 0},  {"1 2", false, 0},  {"--1", false, 0},    {"1e400", false, 0},  {"nan", false, 0},
-      {"inf", false, 0},   {"0x10", false, 0}, {"1.2.3", false, 0},
+      {"2", true, 2},      {"2.0", true, 2},    {"-2.5", true, -2.5}, {"+.5", true, 0.5},
+      {"5.", true, 5},     {"1e3", true, 1000}, {"1E-2", true, 0.01}, {" \t2\n", true, 2},
+      {"1e-400", true, 0}, {"2,5", false, 0},   {"", false, 0},       {".", false, 0},
+      {"e3", false, 0},    {"1e", false, 0},    {"1e+", false, 0},    {"1..2", false, 0},
+      {"1 2", false, 0},   {"--1", false, 0},   {"1e400", false, 0},  {"nan", false, 0},
+      {"inf", false, 0},   {"0x10", false, 0},  {"1.2.3", false, 0},
   };
   for (const Case& c : cases) {
     double value = 4711;

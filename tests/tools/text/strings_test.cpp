@@ -10,7 +10,8 @@ TEST(TrimSpaces, EachModeTouchesOnlyItsPlaces) {
     std::uint8_t mode;
     const char* expected;
   };
-  const Case cases[] = {{0, "a  b"}, {1, "a  b  "}, {2, "  a  b"}, {3, "a b"}, {4, "  a  b  "}, {7, "  a  b  "}, {255, "  a  b  "}};
+  const Case cases[] = {{0, "a  b"},     {1, "a  b  "},   {2, "  a  b"},    {3, "a b"},
+                        {4, "  a  b  "}, {7, "  a  b  "}, {255, "  a  b  "}};
   for (const Case& c : cases) {
     std::string s = "  a  b  ";
     TrimSpaces(s, c.mode);
@@ -43,8 +44,9 @@ TEST(SubStr, ClipsAndGivesEmptyOutsideTheText) {
     std::int32_t count;
     const char* expected;
   };
-  const Case cases[] = {{3, 2, "cd"}, {5, 10, "ef"},   {0, 2, ""},  {7, 1, ""},        {2, 0, ""},
-                        {2, -1, ""},  {1, 6, "abcdef"}, {-5, 9, ""}, {6, INT32_MAX, "f"}, {INT32_MIN, 3, ""}};
+  const Case cases[] = {{3, 2, "cd"},        {5, 10, "ef"},     {0, 2, ""},       {7, 1, ""},
+                        {2, 0, ""},          {2, -1, ""},       {1, 6, "abcdef"}, {-5, 9, ""},
+                        {6, INT32_MAX, "f"}, {INT32_MIN, 3, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(SubStr("abcdef", c.from, c.count), c.expected) << c.from << "," << c.count;
   }
@@ -61,7 +63,8 @@ TEST(SplitAt, CutsAtTheFirstSeparator) {
     const char* head;
     const char* rest;
   };
-  const Case cases[] = {{"a.b.c", "a", "b.c"}, {".b", "", "b"}, {"a.", "a", ""}, {"abc", "abc", ""}, {"", "", ""}};
+  const Case cases[] = {
+      {"a.b.c", "a", "b.c"}, {".b", "", "b"}, {"a.", "a", ""}, {"abc", "abc", ""}, {"", "", ""}};
   for (const Case& c : cases) {
     std::string s = c.input;
     std::string head = "old";

@@ -21,15 +21,32 @@ function(quintrelo_module name)
   target_link_libraries(${name} PUBLIC quintrelo_options ${ARG_DEPENDS})
 endfunction()
 
-# quintrelo_test(<name> SOURCES <files...> DEPENDS <libraries...> [ENVIRONMENT <vars...>])
+# quintrelo_test(<name> [GUI] SOURCES <files...> DEPENDS <libraries...> [ENVIRONMENT <vars...>])
+# GUI tests run headless on Qt's offscreen platform with an application object.
 function(quintrelo_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE quintrelo_options GTest::gtest GTest::gtest_main ${ARG_DEPENDS})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
+  if(ARG_GUI)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
+    target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Widgets Qt6::Test)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    list(APPEND ARG_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE quintrelo_options GTest::gtest ${ARG_DEPENDS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     QUINTRELO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+endfunction()
+
+# quintrelo_gui_module(<name> SOURCES <files...> [DEPENDS <modules...>])
+# A module of the tray program's windows: Qt Widgets with moc, uic and rcc.
+function(quintrelo_gui_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  quintrelo_module(${name} SOURCES ${ARG_SOURCES} DEPENDS Qt6::Widgets ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endfunction()

@@ -1,0 +1,107 @@
+#include "app/mainwindow/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace quintrelo {
+namespace {
+
+// Waits for the next modal message box, lets `act` look at it and close it.
+void WhenBoxOpens(std::function<void(QMessageBox&)> act) {
+  QTimer::singleShot(0, [act = std::move(act)]() mutable {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      WhenBoxOpens(std::move(act));
+      return;
+    }
+    act(*box);
+  });
+}
+
+MessageDlgRequest Request(TMsgDlgType type, TMsgDlgButtons buttons) {
+  return {"Beenden", "Möchten Sie die Alarmfunktion von quintrelo beenden?", type, buttons, 0};
+}
+
+TEST(MessageBox, ShowsCaptionTextIconAndExactlyTheRequestedButtons) {
+  struct Case {
+    TMsgDlgType type;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {{mtWarning, QMessageBox::Warning},
+                        {mtError, QMessageBox::Critical},
+                        {mtInformation, QMessageBox::Information},
+                        {mtConfirmation, QMessageBox::Question},
+                        {mtCustom, QMessageBox::NoIcon}};
+  for (const Case& c : cases) {
+    WhenBoxOpens([&](QMessageBox& box) {
+      EXPECT_EQ(box.windowTitle(), QString("Beenden"));
+      EXPECT_EQ(box.text(),
+                QString::fromUtf8("Möchten Sie die Alarmfunktion von quintrelo beenden?"));
+      EXPECT_EQ(box.icon(), c.icon);
+      EXPECT_EQ(box.buttons().size(), 2);
+      EXPECT_NE(box.button(QMessageBox::Yes), nullptr);
+      EXPECT_NE(box.button(QMessageBox::No), nullptr);
+      box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ShowMessageBox(Request(c.type, MsgDlgButtons({mbYes, mbNo}))), mrYes);
+  }
+}
+
+TEST(MessageBox, ReturnsTheModalResultOfTheButtonClicked) {
+  struct Case {
+    TMsgDlgButtons buttons;
+    QMessageBox::StandardButton click;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {MsgDlgButtons({mbYes, mbNo}), QMessageBox::No, mrNo},
+      {MsgDlgButtons({mbOK}), QMessageBox::Ok, mrOk},
+      {MsgDlgButtons({mbRetry, mbCancel}), QMessageBox::Retry, mrRetry},
+      {MsgDlgButtons({mbRetry, mbCancel}), QMessageBox::Cancel, mrCancel},
+      {MsgDlgButtons({mbAbort, mbIgnore}), QMessageBox::Abort, mrAbort},
+      {MsgDlgButtons({mbAbort, mbIgnore}), QMessageBox::Ignore, mrIgnore},
+      {MsgDlgButtons({mbYesToAll, mbNoToAll}), QMessageBox::YesToAll, mrYesToAll},
+      {MsgDlgButtons({mbYesToAll, mbNoToAll}), QMessageBox::NoToAll, mrNoToAll},
+      {MsgDlgButtons({mbClose}), QMessageBox::Close, mrClose},
+  };
+  for (const Case& c : cases) {
+    WhenBoxOpens([&](QMessageBox& box) { box.button(c.click)->click(); });
+    EXPECT_EQ(ShowMessageBox(Request(mtError, c.buttons)), c.expected);
+  }
+}
+
+TEST(MessageBox, AllButtonAndClosingWithoutAButton) {
+  WhenBoxOpens([](QMessageBox& box) {
+    ASSERT_EQ(box.buttons().size(), 2);
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.standardButton(button) == QMessageBox::NoButton)
+        button->click();
+    }
+  });
+  EXPECT_EQ(ShowMessageBox(Request(mtConfirmation, MsgDlgButtons({mbAll, mbNo}))), mrAll);
+
+  WhenBoxOpens([](QMessageBox& box) { box.done(0); });
+  EXPECT_EQ(ShowMessageBox(Request(mtConfirmation, MsgDlgButtons({mbYes, mbNo}))), mrCancel);
+}
+
+TEST(MessageBox, InstalledHandlerServesShowMessageDlg) {
+  const MessageDlgHandler previous = SetMessageDlgHandler(nullptr);
+  InstallMessageBoxHandler();
+  WhenBoxOpens([](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), QString("Fehler beim Lesezugriff"));
+    box.button(QMessageBox::Retry)->click();
+  });
+  EXPECT_EQ(ShowMessageDlg(nullptr, "Fehler beim Lesezugriff", "x", mtError,
+                           MsgDlgButtons({mbRetry, mbCancel}), 0),
+            mrRetry);
+  SetMessageDlgHandler(previous);
+}
+
+}  // namespace
+}  // namespace quintrelo

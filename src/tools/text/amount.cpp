@@ -35,9 +35,9 @@ TBetrag StrToBetrag(std::string s) {
     s[comma] = '.';
   }
   if (s[0] == '.') {
-    s.insert(0, "0");
+    s.insert(s.begin(), '0');
   } else if (s.size() > 1 && s[0] == '-' && s[1] == '.') {
-    s.insert(1, "0");
+    s.insert(s.begin() + 1, '0');
   }
   double value = 0;
   if (!TryStrToFloat(s, value)) {

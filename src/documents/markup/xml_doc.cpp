@@ -1,0 +1,7 @@
+#include "documents/markup/xml_doc.h"
+
+namespace quintrelo {
+
+TXMLDoc::TXMLDoc() : TXMLContent("doc", "") {}
+
+}  // namespace quintrelo

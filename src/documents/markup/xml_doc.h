@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "documents/markup/xml_content.h"
+
+namespace quintrelo {
+
+// A whole markup document: the root container of the parsed elements. Its
+// own name never takes part in a path lookup.
+//
+// The parser is forgiving by design: it validates nothing, ends an element at
+// the end tag that brings its tag count back to zero whatever that tag's
+// name, and drops text that stands between elements. Its errors are raised as
+// EXML: a '<' without a '>' after it, and elements nested more than 256
+// levels deep (the alarm file nests six).
+class TXMLDoc : public TXMLContent {
+ public:
+  TXMLDoc();
+
+  // Replaces the document's children by the elements of S. On an error the
+  // result is false, ErrMsg holds its message and the elements appended
+  // before it stay.
+  bool LoadFromString(const std::string& s, std::string& errMsg);
+
+  // Removes a leading processing instruction and then a leading declaration
+  // or comment, each only at the first '<' of S; false when S holds no '<'.
+  static bool StripProlog(std::string& s);
+  // Appends the elements of S to Parent, depth first in document order.
+  static void ParseContent(TXMLContent& parent, std::string_view s);
+  // Cuts the first element off the front of S; false when S holds no '<'.
+  // Name, AttrText and Content view S's text.
+  static bool ParseNextElement(std::string_view& name, std::string_view& attrText,
+                               std::string_view& s, std::string_view& content, bool& isValue);
+};
+
+}  // namespace quintrelo

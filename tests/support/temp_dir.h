@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+namespace quintrelo::test_support {
+
+// A fresh directory below /tmp, removed with everything in it at the end.
+// Everyone may search it, so that a test can act as another user inside.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The directory, without a final "/".
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+bool PathExists(const std::string& path);
+void MakeDirectory(const std::string& path, unsigned mode = 0777);
+
+// While it lives, the working directory is Path.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::string& path);
+  ~WorkingDirectory();
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// Root ignores file permissions. While this lives, a test that runs as root
+// acts as the user "nobody", so that unreadable files and unwritable
+// directories refuse it as they refuse the program's user.
+class WithoutRootOverride {
+ public:
+  WithoutRootOverride();
+  ~WithoutRootOverride();
+  WithoutRootOverride(const WithoutRootOverride&) = delete;
+  WithoutRootOverride& operator=(const WithoutRootOverride&) = delete;
+
+ private:
+  bool dropped_ = false;
+};
+
+}  // namespace quintrelo::test_support

@@ -1,46 +1,54 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <stdlib.h>
+namespace quintrelo::test_support {
 
-namespace quintrelo::testing {
-
-// A fresh directory below the system's temporary directory, removed with
-// everything in it when the object goes.
+// A fresh directory below /tmp, removed with everything in it at the end.
+// Everyone may search it, so that a test can act as another user inside.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quintrelo-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
+  TempDir();
+  ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
-  // The path of `name` inside the directory, as text.
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The directory, without a final "/".
+  const std::string& Path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
 };
 
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+bool PathExists(const std::string& path);
+void MakeDirectory(const std::string& path, unsigned mode = 0777);
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// While it lives, the working directory is Path.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::string& path);
+  ~WorkingDirectory();
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
-}  // namespace quintrelo::testing
+ private:
+  std::string previous_;
+};
+
+// Root ignores file permissions. While this lives, a test that runs as root
+// acts as the user "nobody", so that unreadable files and unwritable
+// directories refuse it as they refuse the program's user.
+class WithoutRootOverride {
+ public:
+  WithoutRootOverride();
+  ~WithoutRootOverride();
+  WithoutRootOverride(const WithoutRootOverride&) = delete;
+  WithoutRootOverride& operator=(const WithoutRootOverride&) = delete;
+
+ private:
+  bool dropped_ = false;
+};
+
+}  // namespace quintrelo::test_support

@@ -10,20 +10,20 @@ namespace quintrelo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 // A stand-in for /proc with process directories whose "exe" links point at
 // the program, at a copy of it, through relative chains, in loops, or nowhere.
 class FakeProc : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(dir.Path() / "bin");
-    program = dir.File("bin/alarmfunktion");
+    fs::create_directories(Root() / "bin");
+    program = File("bin/alarmfunktion");
     WriteFile(program, "program");
-    WriteFile(dir.File("bin/copy"), "program");
-    fs::create_symlink("alarmfunktion", dir.Path() / "bin/via-link");
-    fs::create_directories(dir.Path() / "proc");
+    WriteFile(File("bin/copy"), "program");
+    fs::create_symlink("alarmfunktion", Root() / "bin/via-link");
+    fs::create_directories(Root() / "proc");
   }
 
   void Process(const std::string& name, const fs::path& exeTarget) {
@@ -31,7 +31,9 @@ class FakeProc : public ::testing::Test {
     fs::create_symlink(exeTarget, Proc() / name / "exe");
   }
 
-  fs::path Proc() const { return dir.Path() / "proc"; }
+  fs::path Root() const { return dir.Path(); }
+  fs::path Proc() const { return Root() / "proc"; }
+  std::string File(const std::string& name) const { return dir.Path() + "/" + name; }
 
   TempDir dir;
   std::string program;
@@ -39,14 +41,14 @@ class FakeProc : public ::testing::Test {
 
 TEST_F(FakeProc, CountsOnlyProcessDirectoriesResolvingExactlyToTheProgram) {
   Process("1", program);
-  Process("22", dir.Path() / "bin/via-link");  // a start through a link
-  fs::create_symlink("via-link", dir.Path() / "bin/rel");
-  Process("23", dir.Path() / "bin/rel");      // a chain of relative links
-  Process("self", program);                   // not a number
-  Process("0", program);                      // a number, but 0
-  Process("44", dir.Path() / "bin/copy");     // another file
-  Process("55", dir.Path() / "bin/missing");  // a dangling link
-  Process("66", "loop");                      // a link to itself
+  Process("22", Root() / "bin/via-link");  // a start through a link
+  fs::create_symlink("via-link", Root() / "bin/rel");
+  Process("23", Root() / "bin/rel");      // a chain of relative links
+  Process("self", program);               // not a number
+  Process("0", program);                  // a number, but 0
+  Process("44", Root() / "bin/copy");     // another file
+  Process("55", Root() / "bin/missing");  // a dangling link
+  Process("66", "loop");                  // a link to itself
   fs::create_symlink("exe", Proc() / "66" / "loop");
   WriteFile((Proc() / "77").string(), "a plain file");
   fs::create_directories(Proc() / "88");  // no exe link at all
@@ -54,17 +56,17 @@ TEST_F(FakeProc, CountsOnlyProcessDirectoriesResolvingExactlyToTheProgram) {
 
   EXPECT_EQ(CountRunningInstances(program, Proc().string()), 3);
   EXPECT_EQ(CountRunningInstances(program + "/", Proc().string()), 0);
-  EXPECT_EQ(CountRunningInstances(dir.File("bin/copy"), Proc().string()), 1);
+  EXPECT_EQ(CountRunningInstances(File("bin/copy"), Proc().string()), 1);
 }
 
 TEST_F(FakeProc, ResolvesChainsAndRefusesLoops) {
-  fs::create_symlink("via-link", dir.Path() / "bin/second");
-  EXPECT_EQ(ResolveLinkChain(dir.File("bin/second")), program);
+  fs::create_symlink("via-link", Root() / "bin/second");
+  EXPECT_EQ(ResolveLinkChain(File("bin/second")), program);
   EXPECT_EQ(ResolveLinkChain(program), program);
-  fs::create_symlink("b", dir.Path() / "bin/a");
-  fs::create_symlink("a", dir.Path() / "bin/b");
-  EXPECT_EQ(ResolveLinkChain(dir.File("bin/a")), "");
-  EXPECT_EQ(ResolveLinkChain(dir.File("bin/nothing")), "");
+  fs::create_symlink("b", Root() / "bin/a");
+  fs::create_symlink("a", Root() / "bin/b");
+  EXPECT_EQ(ResolveLinkChain(File("bin/a")), "");
+  EXPECT_EQ(ResolveLinkChain(File("bin/nothing")), "");
 }
 
 TEST(CountRunningInstances, UnlistableProcCountsNothing) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -12,8 +11,8 @@
 namespace quintrelo {
 namespace {
 
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 // Answers each dialog with the next scripted result and records what it was
 // asked; runs an optional action before answering, as a user might.
@@ -44,11 +43,11 @@ class ScriptedAnswerer {
 TEST(ReadWholeFile, ReadsEveryByteAsItIs) {
   const TempDir dir;
   const std::string bytes("\xEF\xBB\xBFline\r\n\0\xFC end", 15);
-  WriteFile(dir.File("a.rup"), bytes);
+  WriteFile(dir.Path() + "/a.rup", bytes);
   ScriptedAnswerer answerer({});
   bool ok = false;
   std::string text = "stale";
-  ReadWholeFile(dir.File("a.rup"), ok, text);
+  ReadWholeFile(dir.Path() + "/a.rup", ok, text);
   EXPECT_TRUE(ok);
   EXPECT_EQ(text, bytes);
   EXPECT_TRUE(answerer.Asked().empty());
@@ -56,11 +55,11 @@ TEST(ReadWholeFile, ReadsEveryByteAsItIs) {
 
 TEST(ReadWholeFile, EmptyFileIsReadWithoutDialog) {
   const TempDir dir;
-  WriteFile(dir.File("empty"), "");
+  WriteFile(dir.Path() + "/empty", "");
   ScriptedAnswerer answerer({});
   bool ok = false;
   std::string text = "stale";
-  ReadWholeFile(dir.File("empty"), ok, text);
+  ReadWholeFile(dir.Path() + "/empty", ok, text);
   EXPECT_TRUE(ok);
   EXPECT_EQ(text, "");
   EXPECT_TRUE(answerer.Asked().empty());
@@ -68,7 +67,7 @@ TEST(ReadWholeFile, EmptyFileIsReadWithoutDialog) {
 
 TEST(ReadWholeFile, MissingFileAsksUntilCancelAndNamesTheFileVerbatim) {
   const TempDir dir;
-  const std::string name = dir.File("mit Leer zeichen \xFC.rup");
+  const std::string name = dir.Path() + "/mit Leer zeichen \xFC.rup";
   // Any answer but Cancel is another attempt.
   ScriptedAnswerer answerer({mrRetry, mrNone, mrOk, mrCancel});
   bool ok = true;
@@ -88,7 +87,7 @@ TEST(ReadWholeFile, MissingFileAsksUntilCancelAndNamesTheFileVerbatim) {
 
 TEST(ReadWholeFile, FileCreatedWhileTheDialogIsOpenIsReadAfterRetry) {
   const TempDir dir;
-  const std::string name = dir.File("later.rup");
+  const std::string name = dir.Path() + "/later.rup";
   ScriptedAnswerer answerer({mrRetry});
   answerer.beforeAnswer = [&](std::size_t) { WriteFile(name, "<ALARM/>"); };
   bool ok = false;
@@ -101,11 +100,11 @@ TEST(ReadWholeFile, FileCreatedWhileTheDialogIsOpenIsReadAfterRetry) {
 
 TEST(ReadWholeFile, UnreadableEntriesAskLikeMissingFiles) {
   const TempDir dir;
-  std::filesystem::create_directory(dir.File("adir"));
+  test_support::MakeDirectory(dir.Path() + "/adir");
   ScriptedAnswerer answerer({mrCancel});
   bool ok = true;
   std::string text = "stale";
-  ReadWholeFile(dir.File("adir"), ok, text);
+  ReadWholeFile(dir.Path() + "/adir", ok, text);
   EXPECT_FALSE(ok);
   EXPECT_EQ(text, "");
   EXPECT_EQ(answerer.Asked().size(), 1u);

@@ -1,0 +1,91 @@
+#include "alarms/paths/data_dir.h"
+
+#include <sys/stat.h>
+
+#include <exception>
+
+#include "alarms/paths/app_dir.h"
+#include "alarms/paths/load_file.h"
+#include "tools/text/strings.h"
+
+namespace quintrelo {
+
+namespace {
+
+// The data directory was held in a short string; its limits stay with it.
+constexpr std::size_t kMaxPathText = 255;
+
+std::string dataDir;
+
+std::string CutToLimit(const std::string& s) {
+  return s.substr(0, kMaxPathText);
+}
+
+bool EntryExists(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0;
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The first line of the content, spaces trimmed; it ends before the first
+// carriage return or line feed.
+std::string FirstLine(const std::string& content) {
+  std::string line = CutToLimit(content);
+  if (const std::int32_t cr = CharPos(line, '\r'); cr > 0) {
+    line = SubStr(line, 1, cr - 1);
+  }
+  if (const std::int32_t lf = CharPos(line, '\n'); lf > 0) {
+    line = SubStr(line, 1, lf - 1);
+  }
+  return Trim(line);
+}
+
+// The directory named by "Datapath.ini", or empty when it names none that
+// exists. A relative name stays relative to the working directory.
+std::string ConfiguredDataDir(const std::string& configName) {
+  if (!EntryExists(configName)) {
+    return {};
+  }
+  std::string content;
+  LoadFileToString(configName, content);
+  std::string line = FirstLine(content);
+  if (line.empty()) {
+    return {};
+  }
+  while (!line.empty() && line.back() == '/') {
+    line.pop_back();
+  }
+  const std::string named = CutToLimit(line + "/");
+  return DirectoryExists(named) ? named : std::string();
+}
+
+}  // namespace
+
+void DetermineDataDir() {
+  std::string configured;
+  try {
+    configured = ConfiguredDataDir(CutToLimit(GetAppDir() + "Datapath.ini"));
+  } catch (const std::exception&) {
+    // An unreadable "Datapath.ini" silently means the default directory.
+  }
+  dataDir = configured.empty() ? CutToLimit(CutToLimit(GetAppDir()) + "qdaten/") : configured;
+}
+
+void InitDataDir() {
+  DetermineDataDir();
+  if (!DirectoryExists(dataDir)) {
+    // A directory that cannot be made stays missing: the alarm file model
+    // then simply finds no "alarm.rup".
+    (void)mkdir(dataDir.c_str(), 0777);
+  }
+}
+
+std::string GetDataDir() {
+  return dataDir;
+}
+
+}  // namespace quintrelo

@@ -1,0 +1,79 @@
+#include "app/reminder/erinnerung.h"
+
+#include <cmath>
+
+#include "app/reminder/letzte_text.h"
+#include "app/settings/settings.h"
+#include "tools/date/clock.h"
+#include "tools/text/hex.h"
+
+namespace quintrelo {
+
+namespace {
+
+const std::string kSection = "Alarm";
+const std::string kLetzteKey = "Letzte";
+const std::string kTurnusKey = "Turnus";
+const std::string kNummerKey = "Nummer";
+const std::string kHashKey = "Hash";
+
+// The kinds of schedule that have a next time; every other Turnus has none.
+enum Kind : std::uint8_t { kDailyAtHour = 1, kHourly = 2, kEveryHours = 3, kEveryDays = 4 };
+
+}  // namespace
+
+TErinnerung::TErinnerung() {
+  Load();
+}
+
+TErinnerung::~TErinnerung() {
+  try {
+    Save();
+  } catch (...) {
+    // Nothing is left to report to; every write replaces the file whole, so
+    // the file still holds the state of the last successful save.
+  }
+}
+
+void TErinnerung::Load() {
+  if (!TryTextToLetzte(ReadSettingString(kSection, kLetzteKey, "", false), Letzte)) {
+    Letzte = Now();
+  }
+  Turnus = static_cast<std::uint8_t>(ReadSettingInteger(kSection, kTurnusKey, 1, true));
+  Nummer = ReadSettingInteger(kSection, kNummerKey, 1, true);
+  Hash = HexToStr(ReadSettingString(kSection, kHashKey, "", false));
+}
+
+void TErinnerung::Save() const {
+  WriteSettingString(kSection, kLetzteKey, LetzteToText(Letzte));
+  WriteSettingInteger(kSection, kTurnusKey, Turnus);
+  WriteSettingInteger(kSection, kNummerKey, Nummer);
+  WriteSettingString(kSection, kHashKey, StrToHex(Hash));
+}
+
+TDateTime TErinnerung::NextTime() const {
+  switch (Turnus) {
+    case kDailyAtHour: {
+      const auto hour = static_cast<std::uint16_t>(Nummer);
+      if (hour >= 24) {
+        return 0;
+      }
+      // Always the day after Letzte: Letzte is the reminder that just fell due.
+      return std::trunc(Letzte + 1) + hour / 24.0;
+    }
+    case kHourly:
+      return Letzte + 1.0 / 24;
+    case kEveryHours:
+      return Letzte + Nummer / 24.0;
+    case kEveryDays:
+      return Letzte + Nummer;
+    default:
+      return 0;
+  }
+}
+
+void TErinnerung::MarkReminded() {
+  Letzte = Now();
+}
+
+}  // namespace quintrelo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/date/datetime.h"
+
+namespace quintrelo {
+
+// The reminder schedule: when the hidden main window reopens by itself. Its
+// state lives in section "Alarm" of "settings.ini".
+class TErinnerung {
+ public:
+  // Loads the schedule. An error of the settings file makes construction
+  // fail, so a half-loaded state is never saved.
+  TErinnerung();
+  // Saves the schedule. A destructor cannot pass an error on, so a failed
+  // save here is dropped; "settings.ini" then keeps its last complete state.
+  // Call Save first wherever an error can still be shown.
+  ~TErinnerung();
+  TErinnerung(const TErinnerung&) = delete;
+  TErinnerung& operator=(const TErinnerung&) = delete;
+
+  void Load();
+  void Save() const;
+
+  // The next reminder time; 0 when there is none.
+  TDateTime NextTime() const;
+  // Letzte := now, in memory only.
+  void MarkReminded();
+
+  // The last reminder time.
+  TDateTime Letzte = 0;
+  // 0 never, 1 daily at hour Nummer, 2 hourly, 3 every Nummer hours,
+  // 4 every Nummer days; any other value never.
+  std::uint8_t Turnus = 0;
+  std::int32_t Nummer = 0;
+  // The fingerprint of the alarm state at the last reminder that opened the
+  // window, as raw bytes; empty when there is none.
+  std::string Hash;
+};
+
+}  // namespace quintrelo

@@ -6,6 +6,7 @@ QUINTRELO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$QUINTRELO_ROOT/scripts/common.sh"
 
 quintrelo_install_packages
+quintrelo_ensure_german_locale
 
 run_tests() {
   local dir="$1"

@@ -6,6 +6,7 @@ QUINTRELO_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev libqt6svg6 fonts-dejavu-core
+  locales
 )
 
 quintrelo_install_packages() {
@@ -31,4 +32,13 @@ quintrelo_build() {
   shift
   cmake -S "$QUINTRELO_ROOT" -B "$QUINTRELO_ROOT/$dir" -G Ninja "$@"
   cmake --build "$QUINTRELO_ROOT/$dir" --parallel "$(nproc)"
+}
+
+# The tests check that number texts ignore the user's locale under the
+# German one the program's users have.
+quintrelo_ensure_german_locale() {
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the de_DE.UTF-8 locale for the tests"
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
 }

@@ -1,8 +1,8 @@
 #include "app/reminder/letzte_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "tools/text/numbers.h"
 
@@ -13,14 +13,15 @@ namespace {
 constexpr int kDecimalPlaces = 15;
 constexpr std::size_t kKeptDigits = 15;
 
-// The magnitude to 15 decimal places. The 15th place is always cut off
-// afterwards, so its rounding shows only through a carry, and printf's
-// rounding carries exactly where rounding half up does.
+// The magnitude to 15 decimal places, with "." whatever the user's locale.
+// The 15th place is always cut off afterwards, so its rounding shows only
+// through a carry, and correct rounding carries exactly where half up does.
 std::string FixedDecimal(double magnitude) {
-  const int length = std::snprintf(nullptr, 0, "%.*f", kDecimalPlaces, magnitude);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", kDecimalPlaces, magnitude);
-  return text;
+  // Room for the 309 integral digits of the largest double and the decimals.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::fixed, kDecimalPlaces);
+  return {buffer, result.ptr};
 }
 
 void DropTrailingFractionZeros(std::string& text) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/german_locale.h"
+
 namespace quintrelo {
 namespace {
 
@@ -32,6 +34,17 @@ TEST(LetzteToText, CutsAfterFifteenDigitsAndDropsTrailingZeros) {
   for (const Case& c : cases) {
     EXPECT_EQ(LetzteToText(c.value), c.text) << c.value;
   }
+}
+
+TEST(LetzteText, KeepsItsFormUnderTheUsersLocale) {
+  const test_support::GermanLocale locale;
+  ASSERT_TRUE(locale.Active());
+  EXPECT_EQ(LetzteToText(46174.75), "46174,75");
+  EXPECT_EQ(LetzteToText(46174.0 + 10.0 / 24), "46174,4166666666");
+  double value = 0;
+  ASSERT_TRUE(TryTextToLetzte("46174,75", value));
+  EXPECT_DOUBLE_EQ(value, 46174.75);
+  EXPECT_FALSE(TryTextToLetzte("46174.75", value));
 }
 
 TEST(TryTextToLetzte, ReadsCommaDecimalsAndRejectsPoints) {

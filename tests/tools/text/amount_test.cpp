@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/german_locale.h"
 #include "tools/errors/errors.h"
 
 namespace quintrelo {
@@ -65,6 +66,15 @@ TEST(StrToBetrag, RefusesWhatIsNoNumberWithTheRewrittenText) {
       EXPECT_EQ(e.Message(), std::string("\"") + c.reported + "\" is an invalid float");
     }
   }
+}
+
+TEST(Amounts, IgnoreTheUsersLocale) {
+  const test_support::GermanLocale locale;
+  ASSERT_TRUE(locale.Active());
+  EXPECT_EQ(BetragToStr(2, 123456), "1234,56");
+  EXPECT_DOUBLE_EQ(StrToBetrag("12.5"), 1250);
+  EXPECT_DOUBLE_EQ(StrToBetrag("12,5"), 1250);
+  EXPECT_THROW(StrToBetrag("1.234,5"), EConvertError);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/lha/base_lha.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "tools/errors/errors.h"
@@ -34,6 +35,16 @@ constexpr int NoZeroRun = -1;
 constexpr int AuxTableBits = 8;
 constexpr int MaxCodeLength = 16;
 constexpr int TreeLinks = 2 * SymbolSetSize - 1;
+
+// Copies n >= Size bytes in chunks of Size, the last one again ending at the
+// end; a source at least eight bytes back already holds its final bytes.
+template <std::int32_t Size, typename Byte>
+void CopyInChunks(Byte* to, const Byte* from, std::int32_t n) {
+  for (std::int32_t i = 0; i < n - Size; i += Size) {
+    std::memcpy(to + i, from + i, Size);
+  }
+  std::memcpy(to + n - Size, from + n - Size, Size);
+}
 
 [[noreturn]] void RaiseDamaged() {
   throw Exception("Error during decompression");
@@ -85,7 +96,7 @@ void TBaseLHA::DecodeStream() {
   if (OrigSize > MaxOrigSize) {
     RaiseDamaged();
   }
-  std::vector<std::uint8_t> piece(DictionarySize, DictionaryFill);
+  std::vector<PieceByte> piece(DictionarySize, PieceByte{DictionaryFill});
   // The length field is consumed before the bit reader starts, so that a
   // source ending within it is never asked for more.
   CompSize -= 4;
@@ -107,12 +118,12 @@ void TBaseLHA::InitBitReader() {
   FillBitBuffer(16);
 }
 
-void TBaseLHA::DecodeBytes(std::int32_t count, std::uint8_t* buffer) {
+void TBaseLHA::DecodeBytes(std::int32_t count, PieceByte* buffer) {
   std::int32_t pos = CopyMatch(buffer, 0, count);
   while (pos < count) {
     const std::uint16_t symbol = DecodeSymbol();
     if (symbol < 256) {
-      buffer[pos++] = static_cast<std::uint8_t>(symbol);
+      buffer[pos++] = static_cast<PieceByte>(symbol);
       continue;
     }
     MatchLeft = static_cast<std::int16_t>(symbol - MatchLengthBias);
@@ -121,21 +132,30 @@ void TBaseLHA::DecodeBytes(std::int32_t count, std::uint8_t* buffer) {
   }
 }
 
-// Copies the pending match byte by byte, so that an overlapping copy repeats
-// bytes; stops at the end of the piece and leaves the rest to the next one.
-std::int32_t TBaseLHA::CopyMatch(std::uint8_t* buffer, std::int32_t pos, std::int32_t count) {
+// Copies as much of the pending match as fits in the piece; the rest goes on
+// in the next one.
+inline std::int32_t TBaseLHA::CopyMatch(PieceByte* buffer, std::int32_t pos, std::int32_t count) {
   const std::int32_t n = std::min<std::int32_t>(MatchLeft, count - pos);
-  std::uint16_t from = CopyPos;
-  for (std::int32_t i = pos; i < pos + n; ++i) {
-    buffer[i] = buffer[from];
-    from = (from + 1) & DictionaryMask;
+  std::int32_t from = CopyPos;
+  // A source that does not wrap and lies wholly after the target or at least
+  // eight bytes before it can be copied in chunks.
+  const bool apart = from + n <= DictionarySize && (from >= pos + n || pos - from >= 8);
+  if (apart && n >= 8) {
+    CopyInChunks<8>(buffer + pos, buffer + from, n);
+  } else if (apart && n >= 4) {
+    CopyInChunks<4>(buffer + pos, buffer + from, n);
+  } else {
+    // Byte by byte, so that an overlapping copy repeats bytes.
+    for (std::int32_t i = 0; i < n; ++i) {
+      buffer[pos + i] = buffer[(from + i) & DictionaryMask];
+    }
   }
-  CopyPos = from;
+  CopyPos = static_cast<std::uint16_t>((from + n) & DictionaryMask);
   MatchLeft = static_cast<std::int16_t>(MatchLeft - n);
   return pos + n;
 }
 
-std::uint16_t TBaseLHA::DecodeSymbol() {
+inline std::uint16_t TBaseLHA::DecodeSymbol() {
   if (BlockSize == 0) {
     ReadBlockHeader();
   }
@@ -151,7 +171,7 @@ void TBaseLHA::ReadBlockHeader() {
   ReadAuxLengths(PositionSetSize, PositionCountBits, NoZeroRun);
 }
 
-std::uint16_t TBaseLHA::DecodeDistance() {
+inline std::uint16_t TBaseLHA::DecodeDistance() {
   const std::uint16_t p =
       DecodeCode(AuxTable.data(), AuxTableBits, AuxLengths.data(), PositionSetSize);
   if (p == 0) {
@@ -163,8 +183,8 @@ std::uint16_t TBaseLHA::DecodeDistance() {
 // One direct lookup; a code longer than the table walks the tree on the bits
 // below the table's index. Tables are only built from complete codes of at
 // most 16 bits, so every walk ends on a symbol before its bits run out.
-std::uint16_t TBaseLHA::DecodeCode(const std::uint16_t* table, int tableBits,
-                                   const std::uint8_t* lengths, int setSize) {
+inline std::uint16_t TBaseLHA::DecodeCode(const std::uint16_t* table, int tableBits,
+                                          const std::uint8_t* lengths, int setSize) {
   std::uint16_t symbol = table[BitBuf >> (MaxCodeLength - tableBits)];
   for (std::uint32_t mask = 1u << (MaxCodeLength - 1 - tableBits); symbol >= setSize; mask >>= 1) {
     symbol = (BitBuf & mask) != 0 ? RightTree[symbol] : LeftTree[symbol];
@@ -286,29 +306,49 @@ void TBaseLHA::MakeDecodeTable(int setSize, const std::uint8_t* lengths, std::ui
   }
 }
 
-std::uint16_t TBaseLHA::GetBits(int n) {
+inline std::uint16_t TBaseLHA::GetBits(int n) {
   const auto value = static_cast<std::uint16_t>(BitBuf >> (MaxCodeLength - n));
   FillBitBuffer(n);
   return value;
 }
 
-// Shifts in whole bytes; after the source's last byte, zero bits without end.
-void TBaseLHA::FillBitBuffer(int n) {
-  std::uint32_t bits = BitBuf;
-  while (n > BitCount) {
-    n -= BitCount;
-    bits = bits << BitCount | (SubBitBuf & ((1u << BitCount) - 1));
+inline void TBaseLHA::FillBitBuffer(int n) {
+  if (BitCount < n) {
+    FetchSourceBits();
+  }
+  // Two shifts, so that n = 0 shifts nothing in.
+  BitBuf = static_cast<std::uint16_t>(std::uint32_t{BitBuf} << n | SubBitBuf >> 1 >> (63 - n));
+  SubBitBuf <<= n;
+  BitCount -= n;
+}
+
+// Tops SubBitBuf up to 56 bits or more: 8 bytes at once inside a chunk, else
+// byte by byte, with zero bytes once the source has ended.
+void TBaseLHA::FetchSourceBits() {
+  if (InPos != 0 && InPos <= DictionarySize - 8 && CompSize >= 8) {
+    const std::uint8_t* next = &InBuf[InPos];
+    const std::uint64_t word = std::uint64_t{next[0]} << 56 | std::uint64_t{next[1]} << 48 |
+                               std::uint64_t{next[2]} << 40 | std::uint64_t{next[3]} << 32 |
+                               std::uint64_t{next[4]} << 24 | std::uint64_t{next[5]} << 16 |
+                               std::uint64_t{next[6]} << 8 | std::uint64_t{next[7]};
+    // The bits below the whole bytes taken are the next source bits, which
+    // the next fetch puts into the same places again.
+    SubBitBuf |= word >> BitCount;
+    const int bytes = (63 - BitCount) >> 3;
+    InPos = static_cast<std::uint16_t>(InPos + bytes);
+    CompSize -= bytes;
+    BitCount += 8 * bytes;
+    return;
+  }
+  while (BitCount <= 56) {
+    std::uint64_t byte = 0;
     if (CompSize > 0) {
       --CompSize;
-      SubBitBuf = ReadSourceByte();
-    } else {
-      SubBitBuf = 0;
+      byte = ReadSourceByte();
     }
-    BitCount = 8;
+    SubBitBuf |= byte << (56 - BitCount);
+    BitCount += 8;
   }
-  BitCount -= n;
-  bits = bits << n | ((SubBitBuf >> BitCount) & ((1u << n) - 1));
-  BitBuf = static_cast<std::uint16_t>(bits);
 }
 
 std::uint8_t TBaseLHA::ReadSourceByte() {

@@ -30,11 +30,15 @@ class TBaseLHA {
   bool HoldsBuffers() const;
 
  private:
+  // A byte of the piece buffer: a type of its own, so that the compiler need
+  // not assume that a store into the piece changes the decoder's state.
+  enum class PieceByte : std::uint8_t {};
+
   void AllocTables();
   void DecodeStream();
   void InitBitReader();
-  void DecodeBytes(std::int32_t count, std::uint8_t* buffer);
-  std::int32_t CopyMatch(std::uint8_t* buffer, std::int32_t pos, std::int32_t count);
+  void DecodeBytes(std::int32_t count, PieceByte* buffer);
+  std::int32_t CopyMatch(PieceByte* buffer, std::int32_t pos, std::int32_t count);
   std::uint16_t DecodeSymbol();
   void ReadBlockHeader();
   std::uint16_t DecodeDistance();
@@ -46,6 +50,7 @@ class TBaseLHA {
                        int tableBits);
   std::uint16_t GetBits(int n);
   void FillBitBuffer(int n);
+  void FetchSourceBits();
   std::uint8_t ReadSourceByte();
   void FreeTables();
 
@@ -56,7 +61,9 @@ class TBaseLHA {
   TStream* Source = nullptr;
   TStream* Dest = nullptr;
   std::uint16_t BitBuf = 0;
-  std::uint16_t SubBitBuf = 0;
+  // Source bits fetched after BitBuf, the first in the top bit; BitCount of
+  // them. Up to 64, so that whole bytes are fetched rarely.
+  std::uint64_t SubBitBuf = 0;
   std::int32_t BitCount = 0;
   std::unique_ptr<std::uint8_t[]> InBuf;
   std::uint16_t InPos = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -37,10 +38,14 @@ TEST(LhaDamage, SetsThatCannotBeTakenRaise) {
     std::function<void(Lh5Writer&)> write;
   };
   const Case cases[] = {
+      // A complete set of 19 lengths, and one more.
       {"code-length count 20",
        [](Lh5Writer& w) {
+         std::vector<int> lengths(19, 5);
+         std::fill_n(lengths.begin(), 13, 4);
+         lengths.push_back(4);
          w.Bits(5, 16);
-         w.Bits(20, 5);
+         w.SmallSet(lengths, 5, true);
        }},
       {"code-length count 31",
        [](Lh5Writer& w) {
@@ -82,10 +87,16 @@ TEST(LhaDamage, SetsThatCannotBeTakenRaise) {
          w.Bits(7, 3);
          w.Bits(0xFFFFF, 20);
        }},
+      // A complete set of 510 lengths, and one more.
       {"symbol count 511",
        [](Lh5Writer& w) {
          UpToSymbolSet(w);
          w.Bits(511, 9);
+         w.CodeLength(3);
+         w.CodeLength(3);
+         w.CodeLength(2);
+         w.Bits(488, 9);
+         w.CodeLength(3);
        }},
       {"symbol single symbol 510",
        [](Lh5Writer& w) {

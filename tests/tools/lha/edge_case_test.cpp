@@ -58,6 +58,17 @@ TEST(LhaEdgeCases, DecodeAsTheFormatSays) {
            },
            6),
        "xyyyyy"},
+      {"match repeating the three bytes before it",
+       StreamOf(
+           [](Lh5Writer& w) {
+             w.Block(4, {'a', 'b', 'c', MatchSymbol(9)}, {2});
+             w.Literal('a');
+             w.Literal('b');
+             w.Literal('c');
+             w.Match(9, 2);
+           },
+           12),
+       "abcabcabcabc"},
       {"match before the first byte",
        StreamOf(
            [](Lh5Writer& w) {

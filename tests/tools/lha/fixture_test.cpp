@@ -32,6 +32,23 @@ TEST(LhaFixtures, BytesAfterTheBitStreamChangeNothing) {
   }
 }
 
+// Encoders end a stream with its last block used up and the last byte filled
+// with zero bits, so 10 more bytes come from a block header read from zero
+// bits: a block of single-symbol sets whose symbol is the byte 0.
+TEST(LhaFixtures, LengthTenBytesLongerAddsBytesDecodedFromZeroBits) {
+  for (const Fixture& fixture : Fixtures) {
+    std::string stream = ReadLhaData(fixture.stream);
+    const std::string original = ReadLhaData(fixture.original);
+    const auto length = static_cast<std::uint32_t>(original.size() + 10);
+    for (int i = 0; i < 4; ++i) {
+      stream[static_cast<std::size_t>(i)] = static_cast<char>(length >> (8 * i));
+    }
+    const Decoded decoded = Decode(stream);
+    EXPECT_EQ(decoded.error, "") << fixture.stream;
+    EXPECT_TRUE(decoded.text == original + std::string(10, '\0')) << fixture.stream;
+  }
+}
+
 // The source is read after the length field in chunks of 8192 bytes, each
 // byte once, and the text is written in pieces of 8192 bytes and a last
 // shorter one.

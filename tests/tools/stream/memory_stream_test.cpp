@@ -27,6 +27,9 @@ TEST(MemoryStream, WritesGrowAndReadsFollowThePosition) {
   EXPECT_EQ(ReadAll(stream, 10), "lo");
   EXPECT_EQ(stream.Position(), 5);
   EXPECT_EQ(ReadAll(stream, 10), "");
+  stream.SetPosition(4);
+  EXPECT_EQ(stream.Write("XYZ", 3), 3);
+  EXPECT_EQ(stream.TakeContent(), "hELlXYZ");
 }
 
 TEST(MemoryStream, CountsBelowOneMoveNothing) {

@@ -32,6 +32,8 @@ std::string ReadLhaData(const std::string& name) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// make_fixtures.py confirms that piece_boundary holds a match running across
+// byte 8192 and that alarm_100k has two blocks.
 const std::vector<Fixture> Fixtures = {
     {"empty.lh5", "empty.txt"},           {"one_byte.lh5", "one_byte.txt"},
     {"text_8191.lh5", "text_8191.txt"},   {"text_8192.lh5", "text_8192.txt"},

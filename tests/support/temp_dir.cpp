@@ -25,8 +25,8 @@ void Check(bool ok, const std::string& what) {
 
 }  // namespace
 
-TempDir::TempDir() {
-  std::string pattern = "/tmp/quintrelo-test-XXXXXX";
+TempDir::TempDir(const std::string& base) {
+  std::string pattern = base + "/quintrelo-test-XXXXXX";
   Check(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
   path_ = pattern;
   Check(chmod(path_.c_str(), 0755) == 0, "chmod " + path_);

@@ -4,11 +4,11 @@
 
 namespace quintrelo::test_support {
 
-// A fresh directory below /tmp, removed with everything in it at the end.
+// A fresh directory below Base, removed with everything in it at the end.
 // Everyone may search it, so that a test can act as another user inside.
 class TempDir {
  public:
-  TempDir();
+  explicit TempDir(const std::string& base = "/tmp");
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

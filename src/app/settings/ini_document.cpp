@@ -25,7 +25,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
   while (start < text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
+    // Every one: cutting only the last would leave a CR that a rewrite puts
+    // at the line's end, where the next read cuts it off the value.
+    while (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
     lines.push_back(std::move(line));

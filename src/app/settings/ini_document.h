@@ -12,7 +12,7 @@ namespace quintrelo {
 // match without regard to ASCII case; values stay verbatim.
 class IniDocument {
  public:
-  // Blank lines are layout and are dropped; a trailing carriage return is
+  // Blank lines are layout and are dropped; trailing carriage returns are
   // cut; lines that are neither section nor entry are kept as they stand.
   static IniDocument Parse(const std::string& text);
   std::string Render() const;

@@ -28,9 +28,15 @@ TEST(IniDocument, HandEditedLayoutIsRenderedInTheFileFormat) {
       {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2", "[A]\nx=1\n\n[B]\ny=2\n"},
       {"; comment\n[A]\n# note\nx=1\n", "; comment\n\n[A]\n# note\nx=1\n"},
       {"[A\nx=1\n", "[A\nx=1\n"},
+      // Runs of carriage returns, as a file edited under several systems
+      // can end its lines; found by fuzzing.
+      {"\r\r\r", ""},
+      {"[A]\r\r\nx=1\r\r\r\n[B\r\r\n", "[A]\nx=1\n[B\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IniDocument::Parse(c.text).Render(), c.rendered) << c.text;
+    // What a write makes of a hand-edited file reads back unchanged.
+    EXPECT_EQ(IniDocument::Parse(c.rendered).Render(), c.rendered) << c.text;
   }
 }
 

@@ -10,6 +10,17 @@ if(QUINTRELO_SANITIZE)
   target_compile_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
   target_link_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
 endif()
+if(QUINTRELO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUINTRELO_FUZZ needs clang (libFuzzer), e.g. -DCMAKE_CXX_COMPILER=clang++-14")
+  endif()
+  # Every library a fuzz target links carries the fuzzer's coverage hooks and
+  # the sanitizers; the targets themselves add libFuzzer's main.
+  set(_quintrelo_fuzz_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
+  target_compile_options(quintrelo_options INTERFACE
+    -fsanitize=fuzzer-no-link ${_quintrelo_fuzz_sanitize} -fno-omit-frame-pointer)
+  target_link_options(quintrelo_options INTERFACE ${_quintrelo_fuzz_sanitize})
+endif()
 
 # quintrelo_module(<name> SOURCES <files...> [DEPENDS <modules...>])
 # One static library per module, so that the build enforces which module may

@@ -65,11 +65,19 @@ TModalResult ResultOf(const QMessageBox& box, const QAbstractButton* allButton) 
   return mrCancel;
 }
 
+// Texts break lines with CR, LF or both; the box understands only LF.
+QString DisplayText(const std::string& text) {
+  QString display = QString::fromUtf8(text);
+  display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  display.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return display;
+}
+
 }  // namespace
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
   QMessageBox box(IconOf(request.DlgType), QString::fromUtf8(request.Caption),
-                  QString::fromUtf8(request.Text), QMessageBox::NoButton,
+                  DisplayText(request.Text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   for (const ButtonMapping& mapping : kStandardButtons) {
     if (HasButton(request.Buttons, mapping.button)) {

@@ -90,6 +90,15 @@ TEST(MessageBox, AllButtonAndClosingWithoutAButton) {
   EXPECT_EQ(ShowMessageBox(Request(mtConfirmation, MsgDlgButtons({mbYes, mbNo}))), mrCancel);
 }
 
+TEST(MessageBox, ShowsCarriageReturnsAsLineBreaks) {
+  WhenBoxOpens([](QMessageBox& box) {
+    EXPECT_EQ(box.text(), QString("Erster Absatz.\n\nZweiter Absatz.\nDritte Zeile."));
+    box.button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox({"Allgemeine Hinweise", "Erster Absatz.\r\rZweiter Absatz.\r\nDritte Zeile.", mtInformation,
+                  MsgDlgButtons({mbOK}), 0});
+}
+
 TEST(MessageBox, InstalledHandlerServesShowMessageDlg) {
   const MessageDlgHandler previous = SetMessageDlgHandler(nullptr);
   InstallMessageBoxHandler();

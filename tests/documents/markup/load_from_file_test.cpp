@@ -126,5 +126,26 @@ TEST_F(LoadContainerFromFile, ChangingAnyByteOfTheMagicMakesItPlainText) {
   ExpectOutcomes(cases);
 }
 
+// The demo for users must stay readable: its container holds exactly the
+// readable markup beside it.
+TEST_F(LoadContainerFromFile, ExampleAlarmFileHoldsTheExampleMarkup) {
+  const std::string examples = std::string(QUINTRELO_TEST_DATA_DIR) + "/../../examples/";
+  TXMLDoc doc;
+  std::string errMsg;
+  ASSERT_TRUE(doc.LoadFromFile(examples + "alarm.rup", errMsg)) << errMsg;
+  EXPECT_EQ(errMsg, "");
+  EXPECT_EQ(DescribeChildren(doc), TreeOf(test_support::ReadFile(examples + "alarm.xml")));
+
+  ASSERT_EQ(doc.Count(), 1);
+  const auto& alarm = dynamic_cast<const TXMLContent&>(doc.Items(0));
+  EXPECT_EQ(alarm.Name, "ALARM");
+  EXPECT_EQ(alarm.ReadInteger("VERSION"), 1);
+  std::string bez;
+  alarm.ReadString("MANDANT.BEZ", bez);
+  EXPECT_EQ(bez, "Familie M\xFCller");
+  alarm.ReadString("MANDANT[2].BEZ", bez);
+  EXPECT_EQ(bez, "Verein Gartenfreunde e.V.");
+}
+
 }  // namespace
 }  // namespace quintrelo

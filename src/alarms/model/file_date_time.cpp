@@ -7,7 +7,7 @@
 namespace quintrelo {
 
 TDateTime GetFileDateTime(const std::string& fileName) {
-  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     return kUnreadableFileTime;
   }

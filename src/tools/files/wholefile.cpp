@@ -16,7 +16,7 @@ namespace {
 class FileHandle {
  public:
   explicit FileHandle(const std::string& fileName)
-      : fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC)) {
+      : fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
     if (fd_ < 0) {
       throw EInOutError(std::strerror(errno));
     }

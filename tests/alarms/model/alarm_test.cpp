@@ -1,6 +1,7 @@
 #include "alarms/model/alarm.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -253,6 +254,16 @@ TEST_F(AlarmTest, UnreadableFileIsLoadedOnceAndThenLeftAlone) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(alarm_.MandantCount(), 0);
   SetMessageDlgHandler(previous);
+}
+
+TEST_F(AlarmTest, AFifoInPlaceOfTheFileNeverBlocksTheRefresh) {
+  ASSERT_EQ(mkfifo(files_.AlarmFile().c_str(), 0600), 0);
+  // A refresh that waited for a writer would stop here for good.
+  alarm(10);
+  EXPECT_TRUE(alarm_.Refresh(kDueDay));
+  alarm(0);
+  EXPECT_EQ(alarm_.MandantCount(), 0);
+  EXPECT_TRUE(announced_.empty());
 }
 
 TEST_F(AlarmTest, FingerprintsTheClientsFingerprints) {

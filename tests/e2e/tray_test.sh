@@ -24,6 +24,9 @@ stop_all() {
   rm -rf "$work"
 }
 trap stop_all EXIT
+# A test runner that gives up on the test stops it with a signal; clean up
+# then too.
+trap 'exit 143' TERM INT HUP
 
 # wait_until <seconds> <command...>: polls the command ten times a second.
 wait_until() {

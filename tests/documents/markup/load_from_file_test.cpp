@@ -1,0 +1,151 @@
+#include "documents/markup/xml_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "documents/container/container_fixtures.h"
+#include "documents/markup/markup_test_support.h"
+#include "support/temp_dir.h"
+#include "tools/files/messagedlg.h"
+
+namespace quintrelo {
+namespace {
+
+using test_support::DefaultContainerKeyTest;
+using test_support::ReadContainer;
+using test_support::TempDir;
+using test_support::WriteFile;
+
+const std::string kCallersMessage = "vom Aufrufer";
+// What the document holds before each load.
+const std::string kEarlierMarkup = "<ALT>1</ALT>";
+const std::string kEarlierTree = "ALT=\"1\"";
+
+struct Loaded {
+  bool result;
+  std::string errMsg;
+  std::string tree;
+};
+
+// Loads FILENAME into a document that holds the earlier tree, with the
+// caller's message going in.
+Loaded LoadFile(const std::string& fileName) {
+  TXMLDoc doc;
+  std::string errMsg;
+  EXPECT_TRUE(doc.LoadFromString(kEarlierMarkup, errMsg));
+  errMsg = kCallersMessage;
+  const bool result = doc.LoadFromFile(fileName, errMsg);
+  return {result, errMsg, DescribeChildren(doc)};
+}
+
+std::string TreeOf(const std::string& markup) {
+  TXMLDoc doc;
+  std::string errMsg;
+  EXPECT_TRUE(doc.LoadFromString(markup, errMsg)) << errMsg;
+  return DescribeChildren(doc);
+}
+
+struct LoadCase {
+  const char* what;
+  std::string content;
+  bool result;
+  std::string errMsg;
+  std::string tree;
+};
+
+void ExpectOutcomes(const std::vector<LoadCase>& cases) {
+  const TempDir dir;
+  const std::string fileName = dir.Path() + "/alarm.rup";
+  for (const LoadCase& c : cases) {
+    WriteFile(fileName, c.content);
+    const Loaded loaded = LoadFile(fileName);
+    EXPECT_EQ(loaded.result, c.result) << c.what;
+    EXPECT_EQ(loaded.errMsg, c.errMsg) << c.what;
+    EXPECT_TRUE(loaded.tree == c.tree) << c.what << ": " << loaded.tree.substr(0, 200);
+  }
+}
+
+TEST(LoadFromFile, CancelledReadLeavesTheDocumentAndSaysSo) {
+  const TempDir dir;
+  int asked = 0;
+  const MessageDlgHandler previous =
+      SetMessageDlgHandler([&asked](const MessageDlgRequest& request) {
+        ++asked;
+        EXPECT_EQ(request.Caption, "Fehler beim Lesezugriff");
+        return mrCancel;
+      });
+  const Loaded loaded = LoadFile(dir.Path() + "/alarm.rup");
+  SetMessageDlgHandler(previous);
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(loaded.result);
+  EXPECT_EQ(loaded.errMsg, "Das Laden der Datei war nicht erfolgreich.");
+  EXPECT_EQ(loaded.tree, kEarlierTree);
+}
+
+TEST(LoadFromFile, ParsesAnyTextThatIsNoContainerAsMarkup) {
+  ExpectOutcomes({
+      {"empty file", "", true, "", ""},
+      {"markup", "<a>1</a>", true, "", "a=\"1\""},
+      {"shorter than the magic", "RUP1.", true, "", ""},
+      {"magic in small letters", "rup1.0<a>1</a>", true, "", "a=\"1\""},
+      {"markup that does not parse", "<a>1</a><b", false, "Tag wurde nicht beendet", "a=\"1\""},
+  });
+}
+
+using LoadContainerFromFile = DefaultContainerKeyTest;
+
+TEST_F(LoadContainerFromFile, GivesEachOutcomeOfTheUnpacking) {
+  ExpectOutcomes({
+      {"container", ReadContainer("alarm_100k.rup"), true, "",
+       TreeOf(test_support::ReadLhaOriginal("alarm_100k.xml"))},
+      {"empty payload", ReadContainer("empty_payload.rup"), true, "", ""},
+      {"premature end", ReadContainer("first_length_past_end.rup"), false,
+       "Dateiende wurde vorzeitig erreicht", kEarlierTree},
+      {"wrong payload length", ReadContainer("byte_appended.rup"), false,
+       "L\xC3\xA4nge des Datenelements ist nicht korrekt", kEarlierTree},
+      {"decoder fails", ReadContainer("length_over_64mib.rup"), false, "Error during decompression",
+       kEarlierTree},
+      {"digest mismatch", ReadContainer("digest_one_byte_off.rup"), false, kCallersMessage,
+       kEarlierTree},
+  });
+}
+
+// As a container it fails its digest test; its digest bytes hold no '<', so
+// as markup it is a text without elements.
+TEST_F(LoadContainerFromFile, ChangingAnyByteOfTheMagicMakesItPlainText) {
+  const std::string container = ReadContainer("empty_payload_other_digest.rup");
+  std::vector<LoadCase> cases = {{"container", container, false, kCallersMessage, kEarlierTree}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    std::string changed = container;
+    changed[i] = static_cast<char>(changed[i] ^ 0x01);
+    cases.push_back({"magic byte changed", changed, true, "", ""});
+  }
+  ExpectOutcomes(cases);
+}
+
+// The demo for users must stay readable: its container holds exactly the
+// readable markup beside it.
+TEST_F(LoadContainerFromFile, ExampleAlarmFileHoldsTheExampleMarkup) {
+  const std::string examples = std::string(QUINTRELO_TEST_DATA_DIR) + "/../../examples/";
+  TXMLDoc doc;
+  std::string errMsg;
+  ASSERT_TRUE(doc.LoadFromFile(examples + "alarm.rup", errMsg)) << errMsg;
+  EXPECT_EQ(errMsg, "");
+  EXPECT_EQ(DescribeChildren(doc), TreeOf(test_support::ReadFile(examples + "alarm.xml")));
+
+  ASSERT_EQ(doc.Count(), 1);
+  const auto& alarm = dynamic_cast<const TXMLContent&>(doc.Items(0));
+  EXPECT_EQ(alarm.Name, "ALARM");
+  EXPECT_EQ(alarm.ReadInteger("VERSION"), 1);
+  std::string bez;
+  alarm.ReadString("MANDANT.BEZ", bez);
+  EXPECT_EQ(bez, "Familie M\xFCller");
+  alarm.ReadString("MANDANT[2].BEZ", bez);
+  EXPECT_EQ(bez, "Verein Gartenfreunde e.V.");
+}
+
+}  // namespace
+}  // namespace quintrelo

@@ -16,6 +16,7 @@
 #include "app/settings/ini_document.h"
 #include "app/settings/settings.h"
 #include "fuzz_check.h"
+#include "support/fixed_clock.h"
 #include "support/sandbox.h"
 #include "support/temp_dir.h"
 #include "tools/date/clock.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using namespace quintrelo;
-
-// Letzte falls back on "now"; a fixed now keeps the runs deterministic.
-class FixedClock : public Clock {
- public:
-  TDateTime Now() const override { return 45444.4375; }  // 1 June 2024, 10:30
-};
 
 const std::string kSection = "Alarm";
 
@@ -68,7 +63,8 @@ std::string WithoutLetzte(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const FixedClock clock;
+  // Letzte falls back on "now"; a fixed now keeps the runs deterministic.
+  static const test_support::FixedClock clock(45444.4375);  // 1 June 2024, 10:30
   InstallClock(&clock);
   const std::string path = fuzz::SandboxAppDir() + "settings.ini";
   const std::string handEdited(reinterpret_cast<const char*>(data), size);

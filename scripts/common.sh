@@ -8,6 +8,7 @@ QUINTRELO_PACKAGES=(
   qt6-base-dev libqt6svg6 fonts-dejavu-core
   locales
   xvfb xauth xdotool x11-utils trayer imagemagick
+  clang-14 libclang-rt-14-dev
 )
 
 quintrelo_install_packages() {
@@ -27,12 +28,17 @@ quintrelo_install_packages() {
   fi
 }
 
-# quintrelo_build <build-dir> [cmake options...]
-quintrelo_build() {
+# quintrelo_configure <build-dir> [cmake options...]
+quintrelo_configure() {
   local dir="$1"
   shift
   cmake -S "$QUINTRELO_ROOT" -B "$QUINTRELO_ROOT/$dir" -G Ninja "$@"
-  cmake --build "$QUINTRELO_ROOT/$dir" --parallel "$(nproc)"
+}
+
+# quintrelo_build <build-dir> [cmake options...]
+quintrelo_build() {
+  quintrelo_configure "$@"
+  cmake --build "$QUINTRELO_ROOT/$1" --parallel "$(nproc)"
 }
 
 # The tests check that number texts ignore the user's locale under the

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "alarms/paths/app_dir.h"
+#include "alarms/paths/data_dir.h"
 #include "support/temp_dir.h"
 
 namespace quintrelo::fuzz {
@@ -25,6 +26,15 @@ const std::string& SandboxAppDir() {
     return GetAppDir();
   }();
   return appDir;
+}
+
+const std::string& SandboxDataDir() {
+  static const std::string dataDir = [] {
+    SandboxAppDir();
+    InitDataDir();
+    return GetDataDir();
+  }();
+  return dataDir;
 }
 
 }  // namespace quintrelo::fuzz

@@ -8,5 +8,7 @@ namespace quintrelo::fuzz {
 // once, fixed with InitAppDir as if the program lay in it, and removed with
 // everything in it when the process ends, so that runs leave nothing behind.
 const std::string& SandboxAppDir();
+// The data directory below it, "qdaten/", fixed with InitDataDir.
+const std::string& SandboxDataDir();
 
 }  // namespace quintrelo::fuzz

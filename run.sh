@@ -7,9 +7,4 @@ source "$QUINTRELO_ROOT/scripts/common.sh"
 quintrelo_install_packages
 quintrelo_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-program="$QUINTRELO_ROOT/build/src/app/alarmfunktion"
-if [ ! -x "$program" ]; then
-  echo "The core library is built; the tray program itself is not there yet."
-  exit 0
-fi
-exec "$program"
+exec "$QUINTRELO_ROOT/build/src/app/main/alarmfunktion"

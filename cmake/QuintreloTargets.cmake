@@ -9,6 +9,9 @@ if(QUINTRELO_SANITIZE)
   set(_quintrelo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
   target_link_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
+  # Leaks that belong to system libraries rather than to our code.
+  set(QUINTRELO_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 endif()
 
 # quintrelo_module(<name> SOURCES <files...> [DEPENDS <modules...>])
@@ -34,6 +37,7 @@ function(quintrelo_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  list(APPEND ARG_ENVIRONMENT ${QUINTRELO_TEST_ENVIRONMENT})
   target_link_libraries(${name} PRIVATE quintrelo_options GTest::gtest ${ARG_DEPENDS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

@@ -7,6 +7,7 @@ QUINTRELO_PACKAGES=(
   libgtest-dev libgmock-dev
   qt6-base-dev libqt6svg6 fonts-dejavu-core
   locales
+  xvfb xauth xdotool x11-utils trayer imagemagick
 )
 
 quintrelo_install_packages() {

@@ -5,24 +5,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
-#include <functional>
+#include "support/modal.h"
+#include "support/qt_print.h"
 
 namespace quintrelo {
 namespace {
 
-// Waits for the next modal message box, lets `act` look at it and close it.
-void WhenBoxOpens(std::function<void(QMessageBox&)> act) {
-  QTimer::singleShot(0, [act = std::move(act)]() mutable {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      WhenBoxOpens(std::move(act));
-      return;
-    }
-    act(*box);
-  });
-}
+using test_support::WhenModalOpens;
 
 MessageDlgRequest Request(TMsgDlgType type, TMsgDlgButtons buttons) {
   return {"Beenden", "Möchten Sie die Alarmfunktion von quintrelo beenden?", type, buttons, 0};
@@ -39,7 +29,7 @@ TEST(MessageBox, ShowsCaptionTextIconAndExactlyTheRequestedButtons) {
                         {mtConfirmation, QMessageBox::Question},
                         {mtCustom, QMessageBox::NoIcon}};
   for (const Case& c : cases) {
-    WhenBoxOpens([&](QMessageBox& box) {
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
       EXPECT_EQ(box.windowTitle(), QString("Beenden"));
       EXPECT_EQ(box.text(),
                 QString::fromUtf8("Möchten Sie die Alarmfunktion von quintrelo beenden?"));
@@ -71,13 +61,13 @@ TEST(MessageBox, ReturnsTheModalResultOfTheButtonClicked) {
       {MsgDlgButtons({mbClose}), QMessageBox::Close, mrClose},
   };
   for (const Case& c : cases) {
-    WhenBoxOpens([&](QMessageBox& box) { box.button(c.click)->click(); });
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) { box.button(c.click)->click(); });
     EXPECT_EQ(ShowMessageBox(Request(mtError, c.buttons)), c.expected);
   }
 }
 
 TEST(MessageBox, AllButtonAndClosingWithoutAButton) {
-  WhenBoxOpens([](QMessageBox& box) {
+  WhenModalOpens<QMessageBox>([](QMessageBox& box) {
     ASSERT_EQ(box.buttons().size(), 2);
     for (QAbstractButton* button : box.buttons()) {
       if (box.standardButton(button) == QMessageBox::NoButton)
@@ -86,23 +76,23 @@ TEST(MessageBox, AllButtonAndClosingWithoutAButton) {
   });
   EXPECT_EQ(ShowMessageBox(Request(mtConfirmation, MsgDlgButtons({mbAll, mbNo}))), mrAll);
 
-  WhenBoxOpens([](QMessageBox& box) { box.done(0); });
+  WhenModalOpens<QMessageBox>([](QMessageBox& box) { box.done(0); });
   EXPECT_EQ(ShowMessageBox(Request(mtConfirmation, MsgDlgButtons({mbYes, mbNo}))), mrCancel);
 }
 
 TEST(MessageBox, ShowsCarriageReturnsAsLineBreaks) {
-  WhenBoxOpens([](QMessageBox& box) {
+  WhenModalOpens<QMessageBox>([](QMessageBox& box) {
     EXPECT_EQ(box.text(), QString("Erster Absatz.\n\nZweiter Absatz.\nDritte Zeile."));
     box.button(QMessageBox::Ok)->click();
   });
-  ShowMessageBox({"Allgemeine Hinweise", "Erster Absatz.\r\rZweiter Absatz.\r\nDritte Zeile.", mtInformation,
-                  MsgDlgButtons({mbOK}), 0});
+  ShowMessageBox({"Allgemeine Hinweise", "Erster Absatz.\r\rZweiter Absatz.\r\nDritte Zeile.",
+                  mtInformation, MsgDlgButtons({mbOK}), 0});
 }
 
 TEST(MessageBox, InstalledHandlerServesShowMessageDlg) {
   const MessageDlgHandler previous = SetMessageDlgHandler(nullptr);
   InstallMessageBoxHandler();
-  WhenBoxOpens([](QMessageBox& box) {
+  WhenModalOpens<QMessageBox>([](QMessageBox& box) {
     EXPECT_EQ(box.windowTitle(), QString("Fehler beim Lesezugriff"));
     box.button(QMessageBox::Retry)->click();
   });

@@ -1,7 +1,9 @@
 #include "app/reminder/erinnerung.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include "support/fixed_clock.h"
 
 #include <cmath>
 
@@ -14,6 +16,8 @@
 namespace quintrelo {
 namespace {
 
+using test_support::FixedClock;
+
 using test_support::MakeDirectory;
 using test_support::ReadFile;
 using test_support::TempDir;
@@ -23,15 +27,6 @@ using test_support::WriteFile;
 // 1 June 2026 is day 46174 since 30 December 1899.
 constexpr TDateTime kFirstOfJune = 46174;
 constexpr TDateTime kHour = 1.0 / 24;
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(TDateTime now) : now_(now) {}
-  TDateTime Now() const override { return now_; }
-
- private:
-  TDateTime now_;
-};
 
 // The program lies in a temporary directory and the clock stands still at
 // 1 June 2026, 12:34:56.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fixed_clock.h"
+
 #include "tools/date/clock.h"
 #include "tools/errors/errors.h"
 
 namespace quintrelo {
 namespace {
+
+using test_support::FixedClock;
 
 TDatum D(int day, int month, int year) {
   return {static_cast<std::int8_t>(day), static_cast<std::int8_t>(month),
@@ -199,15 +203,6 @@ TEST(DateText, ConversionErrorNamesThePartThatFailed) {
     EXPECT_EQ(e.Message(), "\"\" is an invalid integer");
   }
 }
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(TDateTime now) : now_(now) {}
-  TDateTime Now() const override { return now_; }
-
- private:
-  TDateTime now_;
-};
 
 TEST(TodayDatum, TakesTheFullYearFromTheClock) {
   const FixedClock clock(EncodeDateTime({2026, 12, 17, 23, 59, 59, 999}));

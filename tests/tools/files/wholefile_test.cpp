@@ -2,43 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
+#include "support/scripted_answerer.h"
 #include "support/temp_dir.h"
 #include "tools/files/messagedlg.h"
 
 namespace quintrelo {
 namespace {
 
+using test_support::ScriptedAnswerer;
 using test_support::TempDir;
 using test_support::WriteFile;
-
-// Answers each dialog with the next scripted result and records what it was
-// asked; runs an optional action before answering, as a user might.
-class ScriptedAnswerer {
- public:
-  explicit ScriptedAnswerer(std::vector<TModalResult> answers) : answers_(std::move(answers)) {
-    previous_ =
-        SetMessageDlgHandler([this](const MessageDlgRequest& request) { return Answer(request); });
-  }
-  ~ScriptedAnswerer() { SetMessageDlgHandler(previous_); }
-
-  std::function<void(std::size_t)> beforeAnswer;
-  const std::vector<MessageDlgRequest>& Asked() const { return asked_; }
-
- private:
-  TModalResult Answer(const MessageDlgRequest& request) {
-    asked_.push_back(request);
-    if (beforeAnswer)
-      beforeAnswer(asked_.size());
-    return asked_.size() <= answers_.size() ? answers_[asked_.size() - 1] : mrCancel;
-  }
-
-  std::vector<TModalResult> answers_;
-  std::vector<MessageDlgRequest> asked_;
-  MessageDlgHandler previous_;
-};
 
 TEST(ReadWholeFile, ReadsEveryByteAsItIs) {
   const TempDir dir;

@@ -1,0 +1,118 @@
+#include "alarms/model/alarm.h"
+
+#include <sys/stat.h>
+
+#include "alarms/model/element_reading.h"
+#include "alarms/model/file_date_time.h"
+#include "alarms/model/fingerprint.h"
+#include "alarms/paths/data_dir.h"
+#include "tools/text/numbers.h"
+
+namespace quintrelo {
+
+namespace {
+
+// Any directory entry of that name counts, whatever its kind.
+bool EntryExists(const std::string& fileName) {
+  struct stat status {};
+  return lstat(fileName.c_str(), &status) == 0;
+}
+
+// "VERSION" is a decimal number with "." as decimal mark; anything else
+// reads as 0.
+double ReadVersion(const TXMLContent& alarm) {
+  double version = 0;
+  return TryStrToFloat(ReadText(alarm, "VERSION"), version) ? version : 0;
+}
+
+}  // namespace
+
+TAlarm::~TAlarm() {
+  Clear();
+}
+
+void TAlarm::Clear() {
+  Changed = false;
+  Doc.Clear();
+  Mandanten.Clear();
+}
+
+std::string TAlarm::GetFileName() const {
+  return GetDataDir() + "alarm.rup";
+}
+
+bool TAlarm::FileChanged() {
+  const std::string fileName = GetFileName();
+  const bool exists = EntryExists(fileName);
+  const TDateTime fileDate = exists ? GetFileDateTime(fileName) : 0;
+  // Any other time counts, an older one too.
+  if (exists && fileDate == FileDate) {
+    return false;
+  }
+  FileDate = fileDate;
+  Clear();
+  if (exists) {
+    std::string ignoredErrMsg;
+    Doc.LoadFromFile(fileName, ignoredErrMsg);
+  }
+  return true;
+}
+
+bool TAlarm::Parse(const TXMLContent& root) {
+  ForEachContainerNamed(root, "ALARM", [this](const TXMLContent& alarm) { ParseAlarm(alarm); });
+  return true;
+}
+
+void TAlarm::ParseAlarm(const TXMLContent& alarm) {
+  const double version = ReadVersion(alarm);
+  if (version != Version) {
+    Version = version;
+    Changed = true;
+  }
+  ForEachElementNamed(alarm, "MANDANT", [this](const TXMLContent& element) {
+    AddMandant(LoadNew<TMandantAlarm>(element));
+  });
+}
+
+bool TAlarm::Refresh(TDatum today) {
+  if (!FileChanged()) {
+    return true;
+  }
+  Parse(Doc.AsContent());
+  if (Changed) {
+    Evaluate(today);
+    if (OnChange) {
+      OnChange(*this);
+    }
+    Changed = false;
+  }
+  return true;
+}
+
+void TAlarm::Evaluate(TDatum today) {
+  for (std::int32_t index = 0; index < Mandanten.Count(); ++index) {
+    Mandanten[index].Evaluate(today);
+  }
+}
+
+std::string TAlarm::GetHash() const {
+  std::string text;
+  for (std::int32_t index = 0; index < Mandanten.Count(); ++index) {
+    text += Mandanten[index].GetHash();
+  }
+  return Fingerprint(text);
+}
+
+std::int32_t TAlarm::MandantCount() const {
+  return Mandanten.Count();
+}
+
+const TMandantAlarm& TAlarm::GetMandant(std::int32_t index) const {
+  return Mandanten[index];
+}
+
+void TAlarm::AddMandant(std::unique_ptr<TMandantAlarm> mandant) {
+  Mandanten.Add(std::move(mandant));
+}
+
+}  // namespace quintrelo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "alarms/model/mandant_alarm.h"
+#include "alarms/model/owned_list.h"
+#include "documents/markup/xml_content.h"
+#include "documents/markup/xml_doc.h"
+#include "tools/date/datetime.h"
+#include "tools/date/datum.h"
+
+namespace quintrelo {
+
+// The model of the alarm file "alarm.rup" in the data directory. Refresh
+// reloads the file when its modification time changed and evaluates the
+// clients when the file carries a new "VERSION"; then OnChange tells the
+// owner. The model owns its document and its clients.
+class TAlarm {
+ public:
+  TAlarm() = default;
+  ~TAlarm();
+  TAlarm(const TAlarm&) = delete;
+  TAlarm& operator=(const TAlarm&) = delete;
+
+  // Empties the document and frees the clients; FileDate, Version and
+  // OnChange stay.
+  void Clear();
+  std::string GetFileName() const;
+  // True when the file's time differs from FileDate or the file is missing;
+  // then FileDate takes the new time (0 for a missing file), the model is
+  // cleared and an existing file loaded into Doc. What the load fails to
+  // read stays out of the document without a message.
+  bool FileChanged();
+  // Reads the "VERSION" and the clients of every "ALARM" container below
+  // Root. A "MANDANT" value node (EInvalidCast) and the clients' conversion
+  // errors leave at once: the clients appended before stay, Version holds
+  // the number read last.
+  bool Parse(const TXMLContent& root);
+  // The once-a-minute step: reload a changed file, and evaluate it against
+  // Today and announce it through OnChange when its "VERSION" is new.
+  bool Refresh(TDatum today);
+  void Evaluate(TDatum today);
+  // 32 raw bytes over the clients' fingerprints; empty without a client.
+  std::string GetHash() const;
+
+  std::int32_t MandantCount() const;
+  // Index must lie within 0 .. MandantCount() - 1.
+  const TMandantAlarm& GetMandant(std::int32_t index) const;
+  void AddMandant(std::unique_ptr<TMandantAlarm> mandant);
+
+  // The file's modification time when it was last taken over; 0 while the
+  // file is missing.
+  TDateTime FileDate = 0;
+  // The "VERSION" seen last; survives Clear and every reload.
+  double Version = 0;
+  // Whether the last Parse met a "VERSION" other than Version.
+  bool Changed = false;
+  // Called with the model after the evaluation of a new version.
+  std::function<void(TAlarm&)> OnChange;
+  // In document order.
+  TOwnedList<TMandantAlarm> Mandanten;
+  TXMLDoc Doc;
+
+ private:
+  void ParseAlarm(const TXMLContent& alarm);
+};
+
+}  // namespace quintrelo

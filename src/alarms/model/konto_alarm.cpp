@@ -1,0 +1,45 @@
+#include "alarms/model/konto_alarm.h"
+
+namespace quintrelo {
+
+void TKontoAlarm::AddPrognose(TDatum datum, TBetrag saldo) {
+  Prognosen.push_back(TKontoPrognose{datum, saldo});
+}
+
+void TKontoAlarm::LoadFields(const TXMLContent& node) {
+  DescMin = ReadText(node, "DESCMIN");
+  DescMax = ReadText(node, "DESCMAX");
+  AlarmMin = node.ReadBool("ALARMMIN");
+  AlarmMax = node.ReadBool("ALARMMAX");
+  AlarmBetragMin = ReadAmount(node, "ALARMBETRAGMIN");
+  AlarmBetragMax = ReadAmount(node, "ALARMBETRAGMAX");
+}
+
+void TKontoAlarm::LoadPrognose(const TXMLContent& prognose) {
+  const TDatum datum = ReadDatum(prognose, "DATUM");
+  AddPrognose(datum, ReadAmount(prognose, "SALDO"));
+}
+
+// The lower threshold goes first: a balance that reaches both takes DescMin.
+bool TKontoAlarm::Judge(const TKontoPrognose& entry) {
+  if (AlarmMin && entry.Saldo <= AlarmBetragMin) {
+    Desc = DescMin;
+    return true;
+  }
+  if (AlarmMax && entry.Saldo >= AlarmBetragMax) {
+    Desc = DescMax;
+    return true;
+  }
+  return false;
+}
+
+std::string TKontoAlarm::HashHead() const {
+  return DescMin + DescMax + FlagText(AlarmMin) + FlagText(AlarmMax) +
+         BetragToStr(2, AlarmBetragMin) + BetragToStr(2, AlarmBetragMax);
+}
+
+std::string TKontoAlarm::HashAmount(const TKontoPrognose& entry) const {
+  return FloatToStr(entry.Saldo);
+}
+
+}  // namespace quintrelo

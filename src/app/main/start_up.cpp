@@ -1,0 +1,58 @@
+#include "app/main/start_up.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/main/exe_name.h"
+#include "app/main/instances.h"
+#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_icon.h"
+#include "app/mainwindow/message_box.h"
+#include "tools/files/messagedlg.h"
+
+namespace quintrelo {
+
+namespace {
+
+constexpr char kApplicationTitle[] = "quintrelo Alarmfunktion";
+constexpr char kAlreadyRunning[] =
+    "\nTerminating, because this application is already running.\n\n";
+
+// Without the program's own path there is nothing to compare: the test then
+// protects as little as it does without /proc.
+bool AnotherCopyRuns() {
+  const std::string exeName = ReadExeName();
+  return !exeName.empty() && CountRunningInstances(exeName) >= 2;
+}
+
+int RunTrayApplication(int& argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(MainIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallMessageBoxHandler();
+  std::unique_ptr<TMainForm> form;
+  try {
+    form = std::make_unique<TMainForm>();
+  } catch (const std::exception& error) {
+    // Without its reminder schedule the window cannot work.
+    ShowMessageDlg(nullptr, kApplicationTitle, error.what(), mtError, MsgDlgButtons({mbOK}), 0);
+    return 1;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int StartUp(int& argc, char** argv) {
+  QCoreApplication::setApplicationName(kApplicationTitle);
+  RegisterMainIcon();
+  if (AnotherCopyRuns()) {
+    std::fputs(kAlreadyRunning, stdout);
+    return 0;
+  }
+  return RunTrayApplication(argc, argv);
+}
+
+}  // namespace quintrelo

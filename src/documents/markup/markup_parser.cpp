@@ -1,6 +1,7 @@
 // The parser operations of TXMLDoc.
 
 #include <cstdint>
+#include <cstring>
 
 #include "documents/markup/entities.h"
 #include "documents/markup/xml_doc.h"
@@ -66,6 +67,19 @@ void SplitTagText(std::string_view tagText, std::string_view& name, std::string_
                                              : TrimmedOfSpaces(tagText.substr(space + 1));
 }
 
+// Whether the eight bytes of S from I on hold neither '<' nor '/': the test
+// for a zero byte in a word, on the word combined with each of the two by
+// exclusive or.
+bool EightPlainBytes(std::string_view s, std::size_t i) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t word = 0;
+  std::memcpy(&word, s.data() + i, sizeof word);
+  const std::uint64_t lt = word ^ (kOnes * '<');
+  const std::uint64_t slash = word ^ (kOnes * '/');
+  return ((((lt - kOnes) & ~lt) | ((slash - kOnes) & ~slash)) & kHighBits) == 0;
+}
+
 struct ContentEnd {
   std::size_t end = 0;  // one past the content's last character
   bool isValue = true;  // no start tag met inside
@@ -79,6 +93,11 @@ ContentEnd ScanContent(std::string_view s, std::size_t begin) {
   std::size_t depth = 1;
   std::size_t i = begin;
   while (i + 1 < s.size()) {
+    // Every level scans its content again, so plain text is passed over
+    // eight bytes at a time; the byte after them must exist as well.
+    while (i + 8 < s.size() && EightPlainBytes(s, i)) {
+      i += 8;
+    }
     if (s[i] == '<' && s[i + 1] == '/') {
       if (--depth == 0) {
         result.end = i;

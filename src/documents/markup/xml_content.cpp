@@ -18,6 +18,10 @@ struct PathSegment {
 // "NAME" or "NAME[n]". Without ']' the index runs to the end of the segment;
 // text after ']' is ignored; a negative or unreadable index counts as 0.
 PathSegment ParseSegment(std::string segment) {
+  // The alarm model looks up plain names, thousands of them per load.
+  if (segment.find('[') == std::string::npos) {
+    return {std::move(segment), 0};
+  }
   PathSegment result;
   SplitAt(segment, '[', result.name);
   std::string indexText;

@@ -24,11 +24,11 @@ void LoadRows(const std::string& inputs, OpenSsl& openssl) {
   const std::string path = inputs + "/alarm_1m.rup";
   const std::string plain = ReadInput(inputs, "alarm_1m.xml");
   Require(OurLoad(path), "our loader takes alarm_1m.rup");
-  const PeerStageTimes stages = TimePeerStages(path, plain, openssl);
-  const double ours = TimeOne([&] { OurLoad(path); });
-  const std::string what = "load of a 1 MB container into the document (sum of peers' stages)";
-  Print(ThroughputRow(what, plain.size(), ours, stages.Sum(), 1.0));
-  PrintStages(what, stages);
+  const PeerLoad peers(path, plain, openssl);
+  const PairTimes times = TimePair([&] { OurLoad(path); }, [&] { peers.Run(); });
+  const std::string what = "load of a 1 MB container into the document (peers' stages in turn)";
+  Print(ThroughputRow(what, plain.size(), times.ours, times.peer, 1.0));
+  peers.PrintStageTimes(what);
 }
 
 }  // namespace quintrelo::bench

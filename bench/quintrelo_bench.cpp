@@ -9,16 +9,19 @@
 
 int main(int argc, char** argv) {
   quintrelo::bench::MaskShaExtensions(argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <inputs folder made by bench/make_inputs.py>\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <inputs folder made by bench/make_inputs.py> <work folder>\n",
+                 argv[0]);
     return 2;
   }
   const std::string inputs = argv[1];
+  const std::string work = argv[2];
   quintrelo::bench::OpenSsl openssl;
   quintrelo::bench::CipherRows(openssl);
   quintrelo::bench::DigestRows(openssl);
   quintrelo::bench::LhaRows(inputs);
   quintrelo::bench::MarkupRows(inputs);
   quintrelo::bench::LoadRows(inputs, openssl);
+  quintrelo::bench::AlarmRows(inputs, work, openssl);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "peers/expat_peer.h"
 #include "peers/lhasa_peer.h"
@@ -32,50 +33,68 @@ std::string Payload(const std::string& container) {
   return container.substr(secondLengthOffset + 1 + Byte(container, secondLengthOffset) + 4);
 }
 
-std::string Deciphered(OpenSsl& openssl, std::string payload) {
-  openssl.DesEcbDecrypt(kContainerKey, reinterpret_cast<std::uint8_t*>(payload.data()),
-                        payload.size());
-  payload.resize(payload.size() - Byte(payload, payload.size() - 1));  // the block fill
-  return payload;
-}
-
-std::string LhasaText(const std::string& stream) {
-  const auto length = static_cast<std::size_t>(StreamLength(stream));
-  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[length]);
-  return {reinterpret_cast<const char*>(out.get()), LhasaDecode(stream, out.get())};
-}
-
 std::string StoredDigest(const std::string& container) {
   return container.substr(6, 20);
 }
 
 }  // namespace
 
-PeerStageTimes TimePeerStages(const std::string& containerPath, const std::string& plain,
-                              OpenSsl& openssl) {
-  const std::string container = PosixReadFile(containerPath);
-  const std::string payload = Payload(container);
-  const std::string stream = Deciphered(openssl, payload);
-  Require(LhasaText(stream) == plain, "the peers unpack the container to its text");
-  Require(openssl.Ripemd160(plain.data(), plain.size()) == StoredDigest(container),
-          "the container's digest is OpenSSL's");
-  Require(ExpatParse(plain), "expat takes the container's text");
-  PeerStageTimes stages;
-  stages.Read = TimeOne([&] { PosixReadFile(containerPath); });
-  stages.Decipher = TimeOne([&] { Deciphered(openssl, payload); });
-  stages.Decompress = TimeOne([&] { LhasaText(stream); });
-  stages.Digest = TimeOne([&] { openssl.Ripemd160(plain.data(), plain.size()); });
-  stages.Parse = TimeOne([&] { ExpatParse(plain); });
-  return stages;
+PeerLoad::PeerLoad(std::string containerPath, const std::string& plain, OpenSsl& openssl)
+    : containerPath_(std::move(containerPath)), openssl_(openssl) {
+  const std::string container = Read();
+  Require(Decompress(Decipher(Payload(container))) == plain,
+          "the peers unpack the container to its text");
+  Require(Digest(plain) == StoredDigest(container), "the container's digest is OpenSSL's");
+  Require(Parse(plain), "expat takes the container's text");
 }
 
-void PrintStages(const std::string& what, const PeerStageTimes& stages) {
+void PeerLoad::Run() const {
+  const std::string plain = Decompress(Decipher(Payload(Read())));
+  Digest(plain);
+  Parse(plain);
+}
+
+void PeerLoad::PrintStageTimes(const std::string& what) const {
+  const std::string container = Read();
+  const std::string payload = Payload(container);
+  const std::string stream = Decipher(payload);
+  const std::string plain = Decompress(stream);
+  const double read = TimeOne([&] { Read(); });
+  const double decipher = TimeOne([&] { Decipher(payload); });
+  const double decompress = TimeOne([&] { Decompress(stream); });
+  const double digest = TimeOne([&] { Digest(plain); });
+  const double parse = TimeOne([&] { Parse(plain); });
   std::printf(
-      "note\t%s, peers' stages in ms: read %.3f, DES %.3f, lhasa %.3f, RIPEMD-160 %.3f, expat "
-      "%.3f, sum %.3f\n",
-      what.c_str(), stages.Read * 1e3, stages.Decipher * 1e3, stages.Decompress * 1e3,
-      stages.Digest * 1e3, stages.Parse * 1e3, stages.Sum() * 1e3);
+      "note\t%s, peers' stages alone in ms: read %.3f, DES %.3f, lhasa %.3f, RIPEMD-160 %.3f, "
+      "expat %.3f\n",
+      what.c_str(), read * 1e3, decipher * 1e3, decompress * 1e3, digest * 1e3, parse * 1e3);
   std::fflush(stdout);
+}
+
+std::string PeerLoad::Read() const {
+  return PosixReadFile(containerPath_);
+}
+
+// Deciphers and drops the block fill, whose last byte gives its length.
+std::string PeerLoad::Decipher(std::string payload) const {
+  openssl_.DesEcbDecrypt(kContainerKey, reinterpret_cast<std::uint8_t*>(payload.data()),
+                         payload.size());
+  payload.resize(payload.size() - Byte(payload, payload.size() - 1));
+  return payload;
+}
+
+std::string PeerLoad::Decompress(const std::string& stream) const {
+  const auto length = static_cast<std::size_t>(StreamLength(stream));
+  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[length]);
+  return {reinterpret_cast<const char*>(out.get()), LhasaDecode(stream, out.get())};
+}
+
+std::string PeerLoad::Digest(const std::string& plain) const {
+  return openssl_.Ripemd160(plain.data(), plain.size());
+}
+
+bool PeerLoad::Parse(const std::string& plain) const {
+  return ExpatParse(plain);
 }
 
 }  // namespace quintrelo::bench

@@ -6,26 +6,29 @@
 
 namespace quintrelo::bench {
 
-// The stages of loading a "RUP1.0" container, done by the peers on the same
-// file: a bare read, OpenSSL's DES-ECB, lhasa's decoder, OpenSSL's
-// RIPEMD-160 and expat. Each stage is timed alone on the output of the one
-// before; what counts is the sum of their median times.
-struct PeerStageTimes {
-  double Read = 0;
-  double Decipher = 0;
-  double Decompress = 0;
-  double Digest = 0;
-  double Parse = 0;
+// The stages of loading a "RUP1.0" container, done by the peers: a bare
+// read, OpenSSL's DES-ECB, lhasa's decoder, OpenSSL's RIPEMD-160 and expat.
+class PeerLoad {
+ public:
+  // Checks every stage's output against PLAIN, the container's plain text.
+  PeerLoad(std::string containerPath, const std::string& plain, OpenSsl& openssl);
 
-  double Sum() const { return Read + Decipher + Decompress + Digest + Parse; }
+  // All stages in turn, each on the output of the one before: its time is
+  // the sum of the stages' times.
+  void Run() const;
+
+  // Each stage's median time alone, as a note below the table.
+  void PrintStageTimes(const std::string& what) const;
+
+ private:
+  std::string Read() const;
+  std::string Decipher(std::string payload) const;
+  std::string Decompress(const std::string& stream) const;
+  std::string Digest(const std::string& plain) const;
+  bool Parse(const std::string& plain) const;
+
+  std::string containerPath_;
+  OpenSsl& openssl_;
 };
-
-// PLAIN is the container's plain text, which every stage's output is checked
-// against before it is timed.
-PeerStageTimes TimePeerStages(const std::string& containerPath, const std::string& plain,
-                              OpenSsl& openssl);
-
-// The stage times as a note below the table.
-void PrintStages(const std::string& what, const PeerStageTimes& stages);
 
 }  // namespace quintrelo::bench

@@ -65,7 +65,8 @@ void AwaitEnd(pid_t child, const std::string& program) {
   }
 }
 
-Startup RunOnce(const std::string& program, const std::string& probeOut) {
+Startup RunOnce(const std::string& program, const std::string& probeOut,
+                const char* argument = nullptr) {
   fs::remove(probeOut);
   std::vector<std::string> variables = ChildEnvironment(probeOut);
   std::vector<char*> envp;
@@ -74,7 +75,8 @@ Startup RunOnce(const std::string& program, const std::string& probeOut) {
   }
   envp.push_back(nullptr);
   std::string path = program;
-  char* argv[] = {path.data(), nullptr};
+  std::string optional = argument == nullptr ? "" : argument;
+  char* argv[] = {path.data(), argument == nullptr ? nullptr : optional.data(), nullptr};
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -119,16 +121,20 @@ int main(int argc, char** argv) {
   const fs::path work = argv[1];
   const std::string program = HomedProgram(work / "tray", argv[2]);
   const std::string probeOut = (work / "probe.out").string();
-  std::vector<double> oursSeconds, bareSeconds, oursMiB, bareMiB;
+  constexpr const char* kTextAndSvg = "--text-and-svg";
+  std::vector<double> oursSeconds, bareSeconds, oursMiB, bareMiB, fullerSeconds, fullerMiB;
   RunOnce(program, probeOut);  // warms the page cache for both
   RunOnce(BENCH_BARE_TRAY, probeOut);
   for (int run = 0; run < 9; ++run) {
     const Startup ours = RunOnce(program, probeOut);
     const Startup bare = RunOnce(BENCH_BARE_TRAY, probeOut);
+    const Startup fuller = RunOnce(BENCH_BARE_TRAY, probeOut, kTextAndSvg);
     oursSeconds.push_back(ours.Seconds);
     bareSeconds.push_back(bare.Seconds);
     oursMiB.push_back(ours.PeakMiB);
     bareMiB.push_back(bare.PeakMiB);
+    fullerSeconds.push_back(fuller.Seconds);
+    fullerMiB.push_back(fuller.PeakMiB);
   }
   const std::string name = argv[3];
   const double oursTime = Median(oursSeconds) * 1e3;
@@ -139,5 +145,9 @@ int main(int argc, char** argv) {
          bareTime, "ms", oursTime / bareTime, false, 1.2});
   Print({"tray program, peak resident memory, " + name + " (bare Qt tray program)", oursPeak,
          barePeak, "MiB", oursPeak / barePeak, false, 1.2});
+  std::printf(
+      "note\t%s: the bare tray program with a text label and the SVG icon takes %.1f ms "
+      "and %.1f MiB\n",
+      name.c_str(), Median(fullerSeconds) * 1e3, Median(fullerMiB));
   return 0;
 }

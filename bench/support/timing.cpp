@@ -1,7 +1,8 @@
 #include "support/timing.h"
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace quintrelo::bench {
@@ -10,14 +11,20 @@ namespace {
 // Long enough that the clock's resolution and the loop cost nothing.
 constexpr double kMinRunSeconds = 0.1;
 
-using Clock = std::chrono::steady_clock;
+// The CPU time of this thread, kernel time included: time in which other
+// programs on the machine run instead of the benchmark does not count.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double SecondsFor(const std::function<void()>& operation, long repetitions) {
-  const Clock::time_point start = Clock::now();
+  const double start = CpuSeconds();
   for (long i = 0; i < repetitions; ++i) {
     operation();
   }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return CpuSeconds() - start;
 }
 
 // How often one run repeats the operation; calling it once warms up too.

@@ -12,7 +12,8 @@ struct PairTimes {
 
 inline constexpr int kRuns = 7;
 
-// Times OURS and PEER on the same input: each run repeats an operation until
+// Times OURS and PEER on the same input, in CPU time of the calling thread:
+// each run repeats an operation until
 // it has taken a measurable while, the two sides alternate run by run so
 // that drift of the machine reaches both, and each side's median of kRuns
 // runs is kept. The first call of each side warms caches and is not timed.

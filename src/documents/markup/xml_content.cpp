@@ -18,10 +18,6 @@ struct PathSegment {
 // "NAME" or "NAME[n]". Without ']' the index runs to the end of the segment;
 // text after ']' is ignored; a negative or unreadable index counts as 0.
 PathSegment ParseSegment(std::string segment) {
-  // The alarm model looks up plain names, thousands of them per load.
-  if (segment.find('[') == std::string::npos) {
-    return {std::move(segment), 0};
-  }
   PathSegment result;
   SplitAt(segment, '[', result.name);
   std::string indexText;
@@ -69,6 +65,10 @@ TXMLContent& TXMLContent::AddContent(std::string name, std::string attrText) {
 }
 
 const TXMLBase* TXMLContent::FindNode(const std::string& path) const {
+  // The alarm model looks up single names, thousands of them per load.
+  if (path.find_first_of(".[") == std::string::npos) {
+    return NthChildNamed(path, 0);
+  }
   std::string rest = path;
   std::string segment;
   SplitAt(rest, '.', segment);

@@ -33,8 +33,9 @@ work="$bench_dir/work"
 mkdir -p "$work"
 run "$bench_dir/quintrelo_bench" "$inputs" "$work"
 run "$bench_dir/bench_heap" "$inputs" "$work"
-# The tray program with a realistic alarm file of the test data's size and
-# with the 1 MB one.
+# The tray program without an alarm file, with a realistic one of the test
+# data's size and with the 1 MB one.
+run "$bench_dir/bench_startup" "$work" "" "no alarm file"
 run "$bench_dir/bench_startup" "$work" "$QUINTRELO_ROOT/tests/data/container/alarm_100k.rup" \
   "100 KB alarm file"
 run "$bench_dir/bench_startup" "$work" "$inputs/alarm_1m.rup" "1 MB alarm file"

@@ -100,11 +100,14 @@ double Median(std::vector<double> values) {
 }
 
 // The tray program takes its directories from where its executable lies:
-// a copy of it gets a home of its own with the alarm file in "qdaten".
+// a copy of it gets a home of its own with the alarm file, if any, in
+// "qdaten".
 std::string HomedProgram(const fs::path& home, const std::string& alarmFile) {
   fs::remove_all(home);
   fs::create_directories(home / "qdaten");
-  fs::copy_file(alarmFile, home / "qdaten" / "alarm.rup");
+  if (!alarmFile.empty()) {
+    fs::copy_file(alarmFile, home / "qdaten" / "alarm.rup");
+  }
   fs::copy_file(BENCH_TRAY_PROGRAM, home / "alarmfunktion");
   return (home / "alarmfunktion").string();
 }
@@ -115,7 +118,9 @@ std::string HomedProgram(const fs::path& home, const std::string& alarmFile) {
 int main(int argc, char** argv) {
   using namespace quintrelo::bench;
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <work folder> <alarm file> <its name in the table>\n", argv[0]);
+    std::fprintf(
+        stderr, "usage: %s <work folder> <alarm file, or empty for none> <its name in the table>\n",
+        argv[0]);
     return 2;
   }
   const fs::path work = argv[1];

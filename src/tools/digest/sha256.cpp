@@ -39,19 +39,6 @@ void TFastSHA256::Init() {
   fields_.BufFill = 0;
 }
 
-void TFastSHA256::Update(const void* data, std::int32_t len) {
-  if (len > 0) {
-    Absorb(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(len));
-  }
-}
-
-void TFastSHA256::Absorb(const std::uint8_t* data, std::size_t len) {
-  digest::AddLength(fields_.BitCountHi, fields_.BitCountLo, len);
-  digest::FeedBlocks(
-      fields_.Buffer, fields_.BufFill, data, len,
-      [this](const std::uint8_t* blocks, std::size_t count) { Compress(blocks, count); });
-}
-
 void TFastSHA256::Compress(const std::uint8_t* blocks, std::size_t count) {
   digest::Sha256CompressBlocks(fields_.State.data(), blocks, count);
   fields_.Buffer.fill(0);
@@ -70,14 +57,6 @@ void TFastSHA256::Final(std::uint8_t* digest) {
     StoreBE32(digest + 4 * i, fields_.State[i]);
   }
   std::memset(&fields_, 0, sizeof fields_);
-}
-
-void TFastSHA256::HashString(const std::string& s, std::string& digest) {
-  Init();
-  Absorb(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
-  std::uint8_t result[kDigestSize];
-  Final(result);
-  digest.assign(reinterpret_cast<const char*>(result), kDigestSize);
 }
 
 }  // namespace quintrelo

@@ -43,8 +43,11 @@ std::string TAlarm::GetFileName() const {
 
 bool TAlarm::FileChanged() {
   const std::string fileName = GetFileName();
-  const bool exists = EntryExists(fileName);
-  const TDateTime fileDate = exists ? GetFileDateTime(fileName) : 0;
+  // A file that opens exists: only when it does not open is the entry
+  // looked for, so that a refresh of a readable file makes no extra call.
+  const TDateTime openedDate = GetFileDateTime(fileName);
+  const bool exists = openedDate != kUnreadableFileTime || EntryExists(fileName);
+  const TDateTime fileDate = exists ? openedDate : 0;
   // Any other time counts, an older one too.
   if (exists && fileDate == FileDate) {
     return false;

@@ -1,5 +1,7 @@
 #include "documents/markup/xml_doc.h"
 
+#include <utility>
+
 #include "documents/container/rup_file.h"
 #include "tools/files/wholefile.h"
 
@@ -16,7 +18,7 @@ bool TXMLDoc::LoadFromFile(const std::string& fileName, std::string& errMsg) {
   if (TRUPFile::IsRUP(text) && !TRUPFile().Unpack(text, errMsg)) {
     return false;
   }
-  return LoadFromString(text, errMsg);
+  return LoadFromString(std::move(text), errMsg);
 }
 
 }  // namespace quintrelo

@@ -1,6 +1,8 @@
 // The parser operations of TXMLDoc.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "documents/markup/entities.h"
 #include "documents/markup/xml_doc.h"
@@ -66,6 +68,39 @@ void SplitTagText(std::string_view tagText, std::string_view& name, std::string_
                                              : TrimmedOfSpaces(tagText.substr(space + 1));
 }
 
+// One bit set in the byte of each '<' and '/' of the eight bytes of WORD,
+// and none in the bytes before the first of them: the test for a zero byte
+// on WORD combined with each of the two by exclusive or, whose borrows run
+// only towards higher bytes.
+std::uint64_t TagBytesIn(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const std::uint64_t lt = word ^ (kOnes * '<');
+  const std::uint64_t slash = word ^ (kOnes * '/');
+  return (((lt - kOnes) & ~lt) | ((slash - kOnes) & ~slash)) & kHighBits;
+}
+
+// The first position from I on, before the last one, that holds '<' or '/';
+// the last position when there is none. Every level scans its content
+// again, so plain text is passed over eight bytes at a time.
+std::size_t NextTagByte(std::string_view s, std::size_t i) {
+  const std::size_t last = s.size() - 1;
+  for (; i + 8 <= last; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    const std::uint64_t hits = TagBytesIn(word);
+    if (hits != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(hits)
+                                                                 : std::countl_zero(hits);
+      return i + static_cast<std::size_t>(bit) / 8;
+    }
+  }
+  while (i < last && s[i] != '<' && s[i] != '/') {
+    ++i;
+  }
+  return i;
+}
+
 struct ContentEnd {
   std::size_t end = 0;  // one past the content's last character
   bool isValue = true;  // no start tag met inside
@@ -79,6 +114,10 @@ ContentEnd ScanContent(std::string_view s, std::size_t begin) {
   std::size_t depth = 1;
   std::size_t i = begin;
   while (i + 1 < s.size()) {
+    i = NextTagByte(s, i);
+    if (i + 1 >= s.size()) {
+      break;
+    }
     if (s[i] == '<' && s[i + 1] == '/') {
       if (--depth == 0) {
         result.end = i;

@@ -65,6 +65,10 @@ TXMLContent& TXMLContent::AddContent(std::string name, std::string attrText) {
 }
 
 const TXMLBase* TXMLContent::FindNode(const std::string& path) const {
+  // The alarm model looks up single names, thousands of them per load.
+  if (path.find_first_of(".[") == std::string::npos) {
+    return NthChildNamed(path, 0);
+  }
   std::string rest = path;
   std::string segment;
   SplitAt(rest, '.', segment);

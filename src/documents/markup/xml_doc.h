@@ -23,6 +23,9 @@ class TXMLDoc : public TXMLContent {
   // result is false, ErrMsg holds its message and the elements appended
   // before it stay.
   bool LoadFromString(const std::string& s, std::string& errMsg);
+  // The same, with S itself as the working copy: a caller that no longer
+  // needs the text saves holding it twice while the tree grows.
+  bool LoadFromString(std::string&& s, std::string& errMsg);
 
   // Reads FILENAME whole (asking Retry or Cancel while it cannot be read),
   // unpacks it when it is a "RUP1.0" container, and parses the text. A

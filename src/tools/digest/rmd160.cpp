@@ -268,19 +268,6 @@ void TFastRMD160::Init() {
   fields_.BitCountLo = 0;
 }
 
-void TFastRMD160::Update(const void* data, std::int32_t len) {
-  if (len > 0) {
-    Absorb(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(len));
-  }
-}
-
-void TFastRMD160::Absorb(const std::uint8_t* data, std::size_t len) {
-  digest::AddLength(fields_.BitCountHi, fields_.BitCountLo, len);
-  digest::FeedBlocks(
-      fields_.Buffer, fields_.BufFill, data, len,
-      [this](const std::uint8_t* blocks, std::size_t count) { Compress(blocks, count); });
-}
-
 void TFastRMD160::Compress(const std::uint8_t* blocks, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     CompressBlock(fields_.State.data(), blocks + i * kBlockSize);
@@ -304,14 +291,6 @@ void TFastRMD160::Final(std::uint8_t* digest) {
     StoreLE32(digest + 4 * i, fields_.State[i]);
   }
   std::memset(&fields_, 0xFF, sizeof fields_);
-}
-
-void TFastRMD160::HashString(const std::string& s, std::string& digest) {
-  Init();
-  Absorb(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
-  std::uint8_t result[kDigestSize];
-  Final(result);
-  digest.assign(reinterpret_cast<const char*>(result), kDigestSize);
 }
 
 }  // namespace quintrelo

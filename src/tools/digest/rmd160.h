@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/digest/block_digest.h"
 #include "tools/digest/block_feed.h"
 
 namespace quintrelo {
 
 // RIPEMD-160: checks the payload of a "RUP1.0" container against the digest
 // in its header. Raises nothing; every byte string has a digest.
-class TFastRMD160 {
+class TFastRMD160 : public digest::BlockDigest<TFastRMD160, 20> {
  public:
-  static constexpr std::size_t kDigestSize = 20;
-
   // The object's whole state, in this order.
   struct Fields {
     std::array<std::uint32_t, 5> State;
@@ -29,19 +28,16 @@ class TFastRMD160 {
 
   // Starts a new message; Buffer keeps what it holds.
   void Init();
-  // Takes in the next LEN bytes; a LEN of 0 or below takes in nothing.
-  void Update(const void* data, std::int32_t len);
   // Writes the 20 digest bytes and wipes every field with 0xFF bytes, so
   // nothing of the message stays behind; Init must run before the next one.
   void Final(std::uint8_t* digest);
-  // DIGEST := the 20 raw bytes of the digest of S.
-  void HashString(const std::string& s, std::string& digest);
 
   // The fields as they stand, to check what a finished digest leaves behind.
   const Fields& RawFields() const { return fields_; }
 
  private:
-  void Absorb(const std::uint8_t* data, std::size_t len);
+  friend class digest::BlockDigest<TFastRMD160, 20>;
+
   void Compress(const std::uint8_t* blocks, std::size_t count);
 
   Fields fields_{};

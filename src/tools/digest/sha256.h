@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/digest/block_digest.h"
 #include "tools/digest/block_feed.h"
 
 namespace quintrelo {
 
 // SHA-256 of FIPS 180: fingerprints of the alarm state. Raises nothing; every
 // byte string has a digest.
-class TFastSHA256 {
+class TFastSHA256 : public digest::BlockDigest<TFastSHA256, 32> {
  public:
-  static constexpr std::size_t kDigestSize = 32;
-
   // The object's whole state, in this order. Every byte of Buffer at and
   // after BufFill is zero.
   struct Fields {
@@ -30,20 +29,17 @@ class TFastSHA256 {
 
   // Starts a new message with an all-zero buffer.
   void Init();
-  // Takes in the next LEN bytes; a LEN of 0 or below takes in nothing.
-  void Update(const void* data, std::int32_t len);
   // Writes the 32 digest bytes and sets every field to zero, so nothing of
   // the message stays behind; Init must run before the next one.
   void Final(std::uint8_t* digest);
-  // DIGEST := the 32 raw bytes of the digest of S.
-  void HashString(const std::string& s, std::string& digest);
 
   // The fields as they stand, to check the buffer rule and what a finished
   // digest leaves behind.
   const Fields& RawFields() const { return fields_; }
 
  private:
-  void Absorb(const std::uint8_t* data, std::size_t len);
+  friend class digest::BlockDigest<TFastSHA256, 32>;
+
   // Also zeroes Buffer, which keeps the rule on its bytes.
   void Compress(const std::uint8_t* blocks, std::size_t count);
 

@@ -96,6 +96,9 @@ void TBaseLHA::DecodeStream() {
   if (OrigSize > MaxOrigSize) {
     RaiseDamaged();
   }
+  // The text's length is known: the destination makes room once rather
+  // than copying what it holds at every step of its growth.
+  Dest->Reserve(Dest->Position() + std::max(OrigSize, 0));
   std::vector<PieceByte> piece(DictionarySize, PieceByte{DictionaryFill});
   // The length field is consumed before the bit reader starts, so that a
   // source ending within it is never asked for more.

@@ -23,12 +23,23 @@ std::int32_t TMemoryStream::Write(const void* buffer, std::int32_t count) {
     return 0;
   }
   const std::size_t end = position_ + static_cast<std::size_t>(count);
-  if (end > bytes_.size()) {
-    bytes_.resize(end);
+  if (position_ == bytes_.size()) {
+    // Writing at the end, as the decoder does: no filling before copying.
+    bytes_.append(static_cast<const char*>(buffer), static_cast<std::size_t>(count));
+  } else {
+    if (end > bytes_.size()) {
+      bytes_.resize(end);
+    }
+    std::memcpy(bytes_.data() + position_, buffer, static_cast<std::size_t>(count));
   }
-  std::memcpy(bytes_.data() + position_, buffer, static_cast<std::size_t>(count));
   position_ = end;
   return count;
+}
+
+void TMemoryStream::Reserve(std::int64_t size) {
+  if (size > 0) {
+    bytes_.reserve(static_cast<std::size_t>(size));
+  }
 }
 
 void TMemoryStream::SetPosition(std::int64_t position) {

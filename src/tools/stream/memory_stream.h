@@ -19,6 +19,8 @@ class TMemoryStream : public TStream {
   // the end reads as zero bytes.
   std::int32_t Write(const void* buffer, std::int32_t count) override;
 
+  void Reserve(std::int64_t size) override;
+
   std::int64_t Position() const override { return position_; }
   // A negative position counts as 0; one beyond the end is allowed.
   void SetPosition(std::int64_t position) override;

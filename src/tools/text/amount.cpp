@@ -50,11 +50,12 @@ std::string FixedForm(const DecimalParts& parts) {
 }
 
 std::string ExponentForm(const DecimalParts& parts) {
-  std::string text = parts.digits.substr(0, 1);
+  std::string text(1, parts.digits[0]);
   if (parts.digits.size() > 1) {
-    text += "." + parts.digits.substr(1);
+    text.append(1, '.').append(parts.digits, 1);
   }
-  return text + (parts.exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(parts.exponent));
+  return text.append(parts.exponent < 0 ? "E-" : "E+")
+      .append(std::to_string(std::abs(parts.exponent)));
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ std::string FloatToStr(double value) {
   const DecimalParts parts = SplitDecimal(std::fabs(value));
   const int integerChars = parts.exponent + 1 + (negative ? 1 : 0);
   const bool fixed = parts.exponent >= kSmallestFixedExponent && integerChars <= kGeneralDigits;
-  return (negative ? "-" : "") + (fixed ? FixedForm(parts) : ExponentForm(parts));
+  std::string text = negative ? "-" : "";
+  return text.append(fixed ? FixedForm(parts) : ExponentForm(parts));
 }
 
 }  // namespace quintrelo

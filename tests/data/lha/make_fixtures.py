@@ -198,14 +198,17 @@ def mandant(rnd, number, lines):
     lines.append("</MANDANT>")
 
 
-def alarm_markup():
-    """A realistic alarm file of some 100 KB: ISO-8859-1, one element a line,
-    CR LF line ends."""
+def alarm_markup(size=100 * 1024):
+    """A realistic alarm file of some SIZE bytes (at least that many, ending
+    with a whole client): ISO-8859-1, one element a line, CR LF line ends."""
     rnd = Random(2027)
     lines = ['<?xml version="1.0" encoding="ISO-8859-1"?>', "<ALARM>", "<VERSION>1742</VERSION>"]
     number = 1
-    while sum(len(line) + 2 for line in lines) < 100 * 1024:
+    length = sum(len(line) + 2 for line in lines)
+    while length < size:
+        first = len(lines)
         mandant(rnd, number, lines)
+        length += sum(len(line) + 2 for line in lines[first:])
         number += 1
     lines.append("</ALARM>")
     return "".join(line + "\r\n" for line in lines).encode("latin-1")

@@ -77,6 +77,16 @@ TEST(LoadFromString, ParsesTheForgivingGrammar) {
   }
 }
 
+// Plain text is passed over in steps of several bytes: every tag byte must
+// still be seen wherever it falls.
+TEST(LoadFromString, FindsTagsAfterPlainTextOfAnyLength) {
+  for (std::size_t length = 0; length <= 17; ++length) {
+    const std::string t(length, 'x');
+    ExpectLoad({"<a>" + t + "<b>" + t + "</b>" + t + "<c/>" + t + "</a><d>" + t + "/>" + t + "</d>",
+                "a{b=\"" + t + "\" c=\"\"} d=\"" + t + "/>\"", ""});
+  }
+}
+
 TEST(LoadFromString, ReplacesTheEarlierContentAndMessage) {
   TXMLDoc doc;
   std::string errMsg;

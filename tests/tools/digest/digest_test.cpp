@@ -22,6 +22,17 @@ std::string PatternBytes(std::size_t count) {
   return bytes;
 }
 
+// The same bytes with 13 times the block number added: no two of the first
+// 256 blocks alike, so that blocks hashed side by side cannot stand in for
+// one another unnoticed.
+std::string DistinctBlocks(std::size_t count) {
+  std::string bytes(count, '\0');
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = static_cast<char>((101 * i + 7 + 13 * (i / 64)) % 256);
+  }
+  return bytes;
+}
+
 std::string Repeat(const std::string& piece, std::size_t times) {
   std::string text;
   for (std::size_t i = 0; i < times; ++i) {
@@ -43,6 +54,7 @@ struct KnownAnswer {
 // value was made with `openssl dgst -rmd160` and `sha256sum` over the same
 // bytes; the pattern messages were written by
 //   python3 -c "import sys; sys.stdout.buffer.write(bytes((101*i+7)%256 for i in range(N)))"
+// and the distinct blocks by the same line with (101*i+7+13*(i//64))%256.
 const std::vector<KnownAnswer>& KnownAnswers() {
   static const std::vector<KnownAnswer> answers = {
       {"Empty", "", "9c1185a5c5e9fc54612808977ee8f548b2258d31",
@@ -84,6 +96,10 @@ const std::vector<KnownAnswer>& KnownAnswers() {
        "1de3bb1b6ea2a2343918e1a9a0f387146d1e60e3a6df649956b82f10293fca41"},
       {"Pattern200", PatternBytes(200), "d9b1d4afb462ef9742ddd3a9d9cf3c451aa8dd53",
        "74d19b9e6b396009b4e72e8713b3622db0aaa586c53636133f5e111ce7bacf4a"},
+      // 31 whole blocks: several groups of eight blocks hashed side by side,
+      // and single blocks after them.
+      {"DistinctBlocks2000", DistinctBlocks(2000), "780d48a9eb1e7e03efb0e1b2dfacf011ef77db65",
+       "010bd90709232d9a8d755f2b745beea64601bae1b3fb338791ff9d9890197175"},
   };
   return answers;
 }

@@ -53,6 +53,18 @@ TEST(MemoryStream, PositionsOutsideTheContent) {
   EXPECT_EQ(stream.TakeContent(), std::string("abc\0\0Z", 6));
 }
 
+TEST(MemoryStream, ReserveChangesNothingThatCanBeRead) {
+  TMemoryStream stream(std::string("abc"));
+  stream.SetPosition(1);
+  for (const std::int64_t size : {-1, 0, 2, 100000}) {
+    stream.Reserve(size);
+    EXPECT_EQ(stream.Size(), 3);
+    EXPECT_EQ(stream.Position(), 1);
+  }
+  EXPECT_EQ(stream.Write("XYZW", 4), 4);
+  EXPECT_EQ(stream.TakeContent(), "aXYZW");
+}
+
 TEST(MemoryStream, TakeContentEmptiesTheStream) {
   TMemoryStream stream(std::string(100000, 'q'));
   stream.SetPosition(40);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what the benchmarks need, builds them in Release in build-bench,
+# makes their inputs once (kept in build-bench/bench/inputs), runs every
+# benchmark and prints one table: our figure, the peer's on the same input
+# in the same run, and the ratio against its target. See bench/README.md.
+set -euo pipefail
+QUINTRELO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$QUINTRELO_ROOT/scripts/common.sh"
+
+# The peers, and what makes the inputs: jlha packs the -lh5- streams (with
+# its library and a JDK where it must be made to), lhasa and openssl check
+# and frame them.
+BENCH_PACKAGES=(
+  libssl-dev openssl liblhasa-dev lhasa libexpat1-dev
+  jlha-utils libjlha-java default-jdk-headless python3
+)
+
+quintrelo_install_packages "${BENCH_PACKAGES[@]}"
+quintrelo_build build-bench -DCMAKE_BUILD_TYPE=Release -DQUINTRELO_BENCH=ON -DQUINTRELO_TESTS=OFF
+
+bench_dir="$QUINTRELO_ROOT/build-bench/bench"
+inputs="$bench_dir/inputs"
+python3 "$QUINTRELO_ROOT/bench/make_inputs.py" "$inputs"
+
+results="$bench_dir/results.tsv"
+: >"$results"
+run() {
+  echo "== $*" >&2
+  "$@" | tee -a "$results" >&2
+}
+
+work="$bench_dir/work"
+mkdir -p "$work"
+run "$bench_dir/quintrelo_bench" "$inputs" "$work"
+run "$bench_dir/bench_heap" "$inputs" "$work"
+# The tray program without an alarm file, with a realistic one of the test
+# data's size and with the 1 MB one.
+run "$bench_dir/bench_startup" "$work" "" "no alarm file"
+run "$bench_dir/bench_startup" "$work" "$QUINTRELO_ROOT/tests/data/container/alarm_100k.rup" \
+  "100 KB alarm file"
+run "$bench_dir/bench_startup" "$work" "$inputs/alarm_1m.rup" "1 MB alarm file"
+
+echo
+python3 "$QUINTRELO_ROOT/bench/print_table.py" <"$results"

@@ -1,0 +1,158 @@
+// The tray program's start-up against a bare Qt tray program: both run under
+// Qt's offscreen platform with the idle probe preloaded, which ends each run
+// when its event loop first waits (see idle_probe.cpp). Runs alternate
+// between the two; each side's median is kept.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/inputs.h"
+#include "support/report.h"
+
+extern char** environ;
+
+namespace quintrelo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Startup {
+  double Seconds = 0;
+  double PeakMiB = 0;
+};
+
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::vector<std::string> ChildEnvironment(const std::string& probeOut) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    variables.emplace_back(*variable);
+  }
+  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  variables.push_back(std::string("LD_PRELOAD=") + BENCH_IDLE_PROBE);
+  variables.push_back("BENCH_PROBE_OUT=" + probeOut);
+  return variables;
+}
+
+// Waits for the child, which the probe ends; one that never idles is killed.
+void AwaitEnd(pid_t child, const std::string& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      Require(false, program + " reaches its event loop within 30 s");
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+Startup RunOnce(const std::string& program, const std::string& probeOut,
+                const char* argument = nullptr) {
+  fs::remove(probeOut);
+  std::vector<std::string> variables = ChildEnvironment(probeOut);
+  std::vector<char*> envp;
+  for (std::string& variable : variables) {
+    envp.push_back(variable.data());
+  }
+  envp.push_back(nullptr);
+  std::string path = program;
+  std::string optional = argument == nullptr ? "" : argument;
+  char* argv[] = {path.data(), argument == nullptr ? nullptr : optional.data(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const long long start = MonotonicNs();
+  const int failed = posix_spawn(&child, path.c_str(), &quiet, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  Require(failed == 0, program + " starts");
+  AwaitEnd(child, program);
+  std::ifstream report(probeOut);
+  long long idle = 0;
+  long kib = 0;
+  Require(static_cast<bool>(report >> idle >> kib), program + " reported its idle event loop");
+  return {static_cast<double>(idle - start) / 1e9, static_cast<double>(kib) / 1024.0};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The tray program takes its directories from where its executable lies:
+// a copy of it gets a home of its own with the alarm file, if any, in
+// "qdaten".
+std::string HomedProgram(const fs::path& home, const std::string& alarmFile) {
+  fs::remove_all(home);
+  fs::create_directories(home / "qdaten");
+  if (!alarmFile.empty()) {
+    fs::copy_file(alarmFile, home / "qdaten" / "alarm.rup");
+  }
+  fs::copy_file(BENCH_TRAY_PROGRAM, home / "alarmfunktion");
+  return (home / "alarmfunktion").string();
+}
+
+}  // namespace
+}  // namespace quintrelo::bench
+
+int main(int argc, char** argv) {
+  using namespace quintrelo::bench;
+  if (argc != 4) {
+    std::fprintf(
+        stderr, "usage: %s <work folder> <alarm file, or empty for none> <its name in the table>\n",
+        argv[0]);
+    return 2;
+  }
+  const fs::path work = argv[1];
+  const std::string program = HomedProgram(work / "tray", argv[2]);
+  const std::string probeOut = (work / "probe.out").string();
+  constexpr const char* kTextAndSvg = "--text-and-svg";
+  std::vector<double> oursSeconds, bareSeconds, oursMiB, bareMiB, fullerSeconds, fullerMiB;
+  RunOnce(program, probeOut);  // warms the page cache for both
+  RunOnce(BENCH_BARE_TRAY, probeOut);
+  for (int run = 0; run < 9; ++run) {
+    const Startup ours = RunOnce(program, probeOut);
+    const Startup bare = RunOnce(BENCH_BARE_TRAY, probeOut);
+    const Startup fuller = RunOnce(BENCH_BARE_TRAY, probeOut, kTextAndSvg);
+    oursSeconds.push_back(ours.Seconds);
+    bareSeconds.push_back(bare.Seconds);
+    oursMiB.push_back(ours.PeakMiB);
+    bareMiB.push_back(bare.PeakMiB);
+    fullerSeconds.push_back(fuller.Seconds);
+    fullerMiB.push_back(fuller.PeakMiB);
+  }
+  const std::string name = argv[3];
+  const double oursTime = Median(oursSeconds) * 1e3;
+  const double bareTime = Median(bareSeconds) * 1e3;
+  const double oursPeak = Median(oursMiB);
+  const double barePeak = Median(bareMiB);
+  Print({"tray program, start to first refresh done, " + name + " (bare Qt tray program)", oursTime,
+         bareTime, "ms", oursTime / bareTime, false, 1.2});
+  Print({"tray program, peak resident memory, " + name + " (bare Qt tray program)", oursPeak,
+         barePeak, "MiB", oursPeak / barePeak, false, 1.2});
+  std::printf(
+      "note\t%s: the bare tray program with a text label and the SVG icon takes %.1f ms "
+      "and %.1f MiB\n",
+      name.c_str(), Median(fullerSeconds) * 1e3, Median(fullerMiB));
+  return 0;
+}

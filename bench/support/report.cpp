@@ -1,0 +1,25 @@
+#include "support/report.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace quintrelo::bench {
+
+void Print(const Row& row) {
+  std::printf("row\t%s\t%.6g\t%.6g\t%s\t%.4f\t%s\t%g\n", row.What.c_str(), row.Ours, row.Peer,
+              row.Unit.c_str(), row.Ratio, row.AtLeast ? "ge" : "le", row.Target);
+  std::fflush(stdout);
+}
+
+double MegabytesPerSecond(double bytes, double seconds) {
+  return bytes / seconds / 1e6;
+}
+
+Row ThroughputRow(std::string what, double bytes, double oursSeconds, double peerSeconds,
+                  double target) {
+  const double ours = MegabytesPerSecond(bytes, oursSeconds);
+  const double peer = MegabytesPerSecond(bytes, peerSeconds);
+  return {std::move(what), ours, peer, "MB/s", ours / peer, true, target};
+}
+
+}  // namespace quintrelo::bench

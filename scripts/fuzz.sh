@@ -39,13 +39,28 @@ dictionary() {
   esac
 }
 
-# Sums the executions and takes the largest peak memory of all logs in DIR.
+# Sums the executions and takes the largest peak memory of the runs whose
+# logs lie in DIR: the jobs' logs when there are jobs, since the main log
+# then repeats each of them.
 summarise() {
-  local name="$1" dir="$2" elapsed="$3"
-  cat "$dir"/*.log | awk -v name="$name" -v elapsed="$elapsed" '
+  local name="$1" dir="$2" elapsed="$3" logs
+  logs=("$dir"/fuzz-*.log)
+  [ -e "${logs[0]}" ] || logs=("$dir/main.log")
+  cat "${logs[@]}" | awk -v name="$name" -v elapsed="$elapsed" '
     /stat::number_of_executed_units/ { runs += $2 }
     /stat::peak_rss_mb/ { if ($2 > rss) rss = $2 }
     END { printf "%-18s %12d executions in %5d s, peak %4d MB\n", name, runs, elapsed, rss }'
+}
+
+# Whether a run of target NAME left an input that broke it. A slow unit
+# alone is none: a machine that stalls makes those, and the timeout catches
+# a slow target.
+has_findings() {
+  local file
+  for file in "$findings/$1"-*; do
+    [[ -e "$file" && "$file" != *-slow-unit-* ]] && return 0
+  done
+  return 1
 }
 
 run_target() {
@@ -62,7 +77,7 @@ run_target() {
   start=$SECONDS
   (cd "$work" && "$build/fuzz/fuzz_$name" "${options[@]}" corpus >"$work/main.log" 2>&1) || status=$?
   summarise "$name" "$work" $((SECONDS - start))
-  if [ "$status" -ne 0 ] || compgen -G "$findings/$name-*" >/dev/null; then
+  if [ "$status" -ne 0 ] || has_findings "$name"; then
     tail -n 40 "$work"/*.log
     echo "fuzz_$name failed; its findings are in $findings" >&2
     status=1

@@ -5,10 +5,13 @@ target_compile_options(quintrelo_options INTERFACE -Wall -Wextra)
 if(QUINTRELO_WERROR)
   target_compile_options(quintrelo_options INTERFACE -Werror)
 endif()
-if(QUINTRELO_SANITIZE)
+# The test build under the sanitizers and the fuzz build share them.
+if(QUINTRELO_SANITIZE OR QUINTRELO_FUZZ)
   set(_quintrelo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
   target_link_options(quintrelo_options INTERFACE ${_quintrelo_sanitize})
+endif()
+if(QUINTRELO_SANITIZE)
   # Leaks that belong to system libraries rather than to our code.
   set(QUINTRELO_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
@@ -17,12 +20,9 @@ if(QUINTRELO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "QUINTRELO_FUZZ needs clang (libFuzzer), e.g. -DCMAKE_CXX_COMPILER=clang++-14")
   endif()
-  # Every library a fuzz target links carries the fuzzer's coverage hooks and
-  # the sanitizers; the targets themselves add libFuzzer's main.
-  set(_quintrelo_fuzz_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
-  target_compile_options(quintrelo_options INTERFACE
-    -fsanitize=fuzzer-no-link ${_quintrelo_fuzz_sanitize} -fno-omit-frame-pointer)
-  target_link_options(quintrelo_options INTERFACE ${_quintrelo_fuzz_sanitize})
+  # Every library a fuzz target links carries the fuzzer's coverage hooks;
+  # the targets themselves add libFuzzer's main.
+  target_compile_options(quintrelo_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # quintrelo_module(<name> SOURCES <files...> [DEPENDS <modules...>])

@@ -55,6 +55,9 @@ start_x_server() {
   pids+=($!)
   wait_until 20 test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # Under load the server has been seen to turn a first client away just
+  # after naming its display; the tray host does not try twice.
+  wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
 }
 
 start_tray_host() {

@@ -52,6 +52,11 @@ void WriteFile(const std::string& path, const std::string& content) {
   Check(static_cast<bool>(out.flush()), "write " + path);
 }
 
+void WriteSparseFile(const std::string& path, const std::string& head, std::int64_t size) {
+  WriteFile(path, head);
+  Check(truncate(path.c_str(), static_cast<off_t>(size)) == 0, "truncate " + path);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   Check(static_cast<bool>(in), "read " + path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quintrelo::test_support {
@@ -21,6 +22,9 @@ class TempDir {
 };
 
 void WriteFile(const std::string& path, const std::string& content);
+// A file of SIZE bytes that begins with HEAD and holds no data beyond it, so
+// that a huge one costs no room on the disk.
+void WriteSparseFile(const std::string& path, const std::string& head, std::int64_t size);
 std::string ReadFile(const std::string& path);
 bool PathExists(const std::string& path);
 void MakeDirectory(const std::string& path, unsigned mode = 0777);

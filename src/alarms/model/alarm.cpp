@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "alarms/model/element_reading.h"
-#include "alarms/model/file_date_time.h"
 #include "alarms/model/fingerprint.h"
 #include "alarms/paths/data_dir.h"
 #include "tools/text/numbers.h"
@@ -45,14 +44,17 @@ bool TAlarm::FileChanged() {
   const std::string fileName = GetFileName();
   // A file that opens exists: only when it does not open is the entry
   // looked for, so that a refresh of a readable file makes no extra call.
-  const TDateTime openedDate = GetFileDateTime(fileName);
+  TFileIdentity identity;
+  const TDateTime openedDate = GetFileDateTime(fileName, identity);
   const bool exists = openedDate != kUnreadableFileTime || EntryExists(fileName);
   const TDateTime fileDate = exists ? openedDate : 0;
-  // Any other time counts, an older one too.
-  if (exists && fileDate == FileDate) {
+  // Any other time counts, an older one too, and so does another size or
+  // another file put in its place.
+  if (exists && fileDate == FileDate && identity == FileIdentity) {
     return false;
   }
   FileDate = fileDate;
+  FileIdentity = identity;
   Clear();
   if (exists) {
     std::string ignoredErrMsg;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "alarms/model/file_date_time.h"
 #include "alarms/model/mandant_alarm.h"
 #include "alarms/model/owned_list.h"
 #include "documents/markup/xml_content.h"
@@ -15,7 +16,7 @@
 namespace quintrelo {
 
 // The model of the alarm file "alarm.rup" in the data directory. Refresh
-// reloads the file when its modification time changed and evaluates the
+// reloads the file when another version stands there and evaluates the
 // clients when the file carries a new "VERSION"; then OnChange tells the
 // owner. The model owns its document and its clients.
 class TAlarm {
@@ -29,10 +30,11 @@ class TAlarm {
   // OnChange stay.
   void Clear();
   std::string GetFileName() const;
-  // True when the file's time differs from FileDate or the file is missing;
-  // then FileDate takes the new time (0 for a missing file), the model is
-  // cleared and an existing file loaded into Doc. What the load fails to
-  // read stays out of the document without a message.
+  // True when the file's time or identity differs from FileDate and
+  // FileIdentity, or the file is missing; then both take the new values (0
+  // and an empty identity for a missing file), the model is cleared and an
+  // existing file loaded into Doc. What the load fails to read stays out of
+  // the document without a message.
   bool FileChanged();
   // Reads the "VERSION" and the clients of every "ALARM" container below
   // Root. A "MANDANT" value node (EInvalidCast) and the clients' conversion
@@ -54,6 +56,8 @@ class TAlarm {
   // The file's modification time when it was last taken over; 0 while the
   // file is missing.
   TDateTime FileDate = 0;
+  // The rest of what told that version apart: its exact time, size and file.
+  TFileIdentity FileIdentity;
   // The "VERSION" seen last; survives Clear and every reload.
   double Version = 0;
   // Whether the last Parse met a "VERSION" other than Version.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tools/date/datetime.h"
@@ -11,8 +12,23 @@ namespace quintrelo {
 // changed once and then not again while it stays so.
 inline constexpr TDateTime kUnreadableFileTime = -1e15;
 
-// The modification time of the file, in whole seconds, as a local date-time;
-// kUnreadableFileTime when it cannot be read.
-TDateTime GetFileDateTime(const std::string& fileName);
+// What tells one version of a file from the next beside its date-time: the
+// modification time to the nanosecond, the size, and which file it is. A
+// version written within the same second, or renamed into place, differs in
+// at least one of them.
+struct TFileIdentity {
+  std::int64_t Seconds = 0;
+  std::int64_t Nanoseconds = 0;
+  std::int64_t Size = 0;
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+
+  friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
+};
+
+// The modification time of the file as a local date-time with the fraction
+// of its second, and the rest of its identity in IDENTITY;
+// kUnreadableFileTime and an empty identity when it cannot be read.
+TDateTime GetFileDateTime(const std::string& fileName, TFileIdentity& identity);
 
 }  // namespace quintrelo

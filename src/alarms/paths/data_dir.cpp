@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "alarms/paths/app_dir.h"
-#include "alarms/paths/load_file.h"
+#include "tools/files/file_content.h"
 #include "tools/text/strings.h"
 
 namespace quintrelo {
@@ -14,6 +14,10 @@ namespace {
 
 // The data directory was held in a short string; its limits stay with it.
 constexpr std::size_t kMaxPathText = 255;
+
+// A first line that names a path never runs longer; the rest of the file,
+// however large, is never read.
+constexpr std::size_t kDatapathReadSize = 4096;
 
 std::string dataDir;
 
@@ -50,9 +54,7 @@ std::string ConfiguredDataDir(const std::string& configName) {
   if (!EntryExists(configName)) {
     return {};
   }
-  std::string content;
-  LoadFileToString(configName, content);
-  std::string line = FirstLine(content);
+  std::string line = FirstLine(ReadFileHead(configName, kDatapathReadSize));
   if (line.empty()) {
     return {};
   }

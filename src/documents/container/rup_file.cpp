@@ -16,7 +16,7 @@
 namespace quintrelo {
 namespace {
 
-constexpr std::string_view kMagic = "RUP1.0";
+constexpr std::string_view kMagic = TRUPFile::Magic;
 constexpr auto kMagicSize = static_cast<std::int32_t>(kMagic.size());
 constexpr std::int32_t kDigestSize = 20;
 constexpr std::int32_t kFirstLengthOffset = kMagicSize + kDigestSize;
@@ -95,7 +95,7 @@ bool DigestMatches(const std::string& storedDigest, const std::string& plainText
 
 }  // namespace
 
-bool TRUPFile::IsRUP(const std::string& s) {
+bool TRUPFile::IsRUP(std::string_view s) {
   return s.starts_with(kMagic);
 }
 

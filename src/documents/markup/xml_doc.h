@@ -29,9 +29,10 @@ class TXMLDoc : public TXMLContent {
 
   // Reads FILENAME whole (asking Retry or Cancel while it cannot be read),
   // unpacks it when it is a "RUP1.0" container, and parses the text. A
-  // Cancel, a damaged container or a digest that does not match gives false
-  // and leaves the document as it was; a digest mismatch leaves ERRMSG as it
-  // was too, every other failure puts its message there.
+  // Cancel, a file too large for a text of 64 MiB (refused by its size, before
+  // it is read), a damaged container or a digest that does not match gives
+  // false and leaves the document as it was; a digest mismatch leaves ERRMSG
+  // as it was too, every other failure puts its message there.
   bool LoadFromFile(const std::string& fileName, std::string& errMsg);
 
   // Removes a leading processing instruction and then a leading declaration

@@ -9,6 +9,7 @@ namespace quintrelo {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+constexpr double kNanosecondsPerDay = 86'400e9;
 // Day number of 30 December 1899 counted from 1 January 1970.
 constexpr std::int64_t kEpochOffsetDays = -25'569;
 // 1 January of the year 1 and 31 December 9999: the dates the calendar can show.
@@ -40,14 +41,19 @@ void CivilFromDays(std::int64_t z, DateTimeParts& parts) {
   parts.Day = static_cast<int>(d);
 }
 
+// Before the epoch the fraction still counts forward from midnight, so a
+// later time lies further from zero.
+TDateTime AddTimeOfDay(double days, double time) {
+  return days < 0 ? days - time : days + time;
+}
+
 }  // namespace
 
 TDateTime EncodeDateTime(const DateTimeParts& p) {
   const auto days = static_cast<double>(DaysFromCivil(p.Year, p.Month, p.Day) - kEpochOffsetDays);
   const double time = (((p.Hour * 60.0 + p.Minute) * 60.0 + p.Second) * 1000.0 + p.Millisecond) /
                       kMillisecondsPerDay;
-  // Before the epoch the fraction still counts forward from midnight.
-  return days < 0 ? days - time : days + time;
+  return AddTimeOfDay(days, time);
 }
 
 DateTimeParts DecodeDateTime(TDateTime value) {
@@ -69,12 +75,14 @@ DateTimeParts DecodeDateTime(TDateTime value) {
   return parts;
 }
 
-TDateTime UnixTimeToLocalDateTime(std::int64_t seconds) {
+TDateTime UnixTimeToLocalDateTime(std::int64_t seconds, std::int64_t nanoseconds) {
   const auto t = static_cast<std::time_t>(seconds);
   std::tm local{};
   localtime_r(&t, &local);
-  return EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min, local.tm_sec, 0});
+  const TDateTime wholeSecond =
+      EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                      local.tm_min, local.tm_sec, 0});
+  return AddTimeOfDay(wholeSecond, static_cast<double>(nanoseconds) / kNanosecondsPerDay);
 }
 
 }  // namespace quintrelo

@@ -23,7 +23,8 @@ TDateTime EncodeDateTime(const DateTimeParts& parts);
 // Splits a date-time into calendar date and time of day, to the millisecond.
 DateTimeParts DecodeDateTime(TDateTime value);
 
-// Seconds since 1 January 1970 (UTC) as a local date-time.
-TDateTime UnixTimeToLocalDateTime(std::int64_t seconds);
+// Seconds since 1 January 1970 (UTC), and the nanoseconds of the second
+// after them, as a local date-time; a date-time keeps about a microsecond.
+TDateTime UnixTimeToLocalDateTime(std::int64_t seconds, std::int64_t nanoseconds = 0);
 
 }  // namespace quintrelo

@@ -13,6 +13,12 @@ namespace {
 // Days of a whole window century: 100 years, 25 of them leap years.
 constexpr std::int64_t kDaysPerCentury = 36'525;
 
+// The year's place in the window, -99..99; in 64 bits, since the year may
+// lie at either end of its 32-bit range.
+std::int64_t WindowPlace(std::int32_t year) {
+  return (std::int64_t{year} + 50) % 100;
+}
+
 bool IsLeapWindowYear(std::int32_t year) {
   return FullYear(year) % 4 == 0;
 }
@@ -35,11 +41,11 @@ bool HasOnlyDigitsAndDots(const std::string& s) {
 }  // namespace
 
 std::int32_t FullYear(std::int32_t year) {
-  return 1950 + (year + 50) % 100;
+  return static_cast<std::int32_t>(1950 + WindowPlace(year));
 }
 
 std::int32_t YearDiff(std::int32_t a, std::int32_t b) {
-  return (a + 50) % 100 - (b + 50) % 100;
+  return static_cast<std::int32_t>(WindowPlace(a) - WindowPlace(b));
 }
 
 TDatum TodayDatum() {

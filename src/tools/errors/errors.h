@@ -41,4 +41,10 @@ class EInOutError : public Exception {
   using Exception::Exception;
 };
 
+// A file larger than its reader takes; refused before any of it is read.
+class EFileTooLarge : public EInOutError {
+ public:
+  using EInOutError::EInOutError;
+};
+
 }  // namespace quintrelo

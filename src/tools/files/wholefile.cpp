@@ -1,5 +1,6 @@
 #include "tools/files/wholefile.h"
 
+#include "tools/errors/errors.h"
 #include "tools/files/file_content.h"
 #include "tools/files/messagedlg.h"
 
@@ -15,14 +16,18 @@ bool AskToRetry(const std::string& fileName) {
 
 }  // namespace
 
-void ReadWholeFile(const std::string& fileName, bool& ok, std::string& text) {
+void ReadWholeFile(const std::string& fileName, bool& ok, std::string& text, std::int64_t maxSize) {
   ok = false;
   text.clear();
   for (;;) {
     try {
-      text = ReadFileContent(fileName, ShortRead::KeepWhatWasRead);
+      text = ReadFileContent(fileName, ShortRead::KeepWhatWasRead, maxSize);
       ok = true;
       return;
+    } catch (const EFileTooLarge&) {
+      // Not a failed read: the file is refused for its size, and the caller
+      // says so.
+      throw;
     } catch (const std::exception&) {
       // Whatever the cause, the user decides whether to try again.
     }

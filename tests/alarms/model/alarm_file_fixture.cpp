@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "alarms/paths/app_dir.h"
@@ -31,10 +32,28 @@ void AlarmDataDir::WriteAlarmFile(const std::string& content, std::int64_t secon
   SetModificationTime(seconds, nanoseconds);
 }
 
-void AlarmDataDir::SetModificationTime(std::int64_t seconds, long nanoseconds) const {
+namespace {
+
+void SetTime(const std::string& path, std::int64_t seconds, long nanoseconds) {
   const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), nanoseconds}};
-  if (utimensat(AT_FDCWD, AlarmFile().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-    throw std::system_error(errno, std::generic_category(), "utimensat " + AlarmFile());
+  if (utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+    throw std::system_error(errno, std::generic_category(), "utimensat " + path);
+  }
+}
+
+}  // namespace
+
+void AlarmDataDir::SetModificationTime(std::int64_t seconds, long nanoseconds) const {
+  SetTime(AlarmFile(), seconds, nanoseconds);
+}
+
+void AlarmDataDir::ReplaceAlarmFile(const std::string& content, std::int64_t seconds,
+                                    long nanoseconds) const {
+  const std::string replacement = AlarmFile() + ".neu";
+  WriteFile(replacement, content);
+  SetTime(replacement, seconds, nanoseconds);
+  if (rename(replacement.c_str(), AlarmFile().c_str()) != 0) {
+    throw std::system_error(errno, std::generic_category(), "rename " + replacement);
   }
 }
 

@@ -22,6 +22,10 @@ class AlarmDataDir {
   // plus Nanoseconds.
   void WriteAlarmFile(const std::string& content, std::int64_t seconds, long nanoseconds = 0) const;
   void SetModificationTime(std::int64_t seconds, long nanoseconds = 0) const;
+  // Puts a new file with Content and that modification time in place of the
+  // alarm file by a rename, as an atomic writer does.
+  void ReplaceAlarmFile(const std::string& content, std::int64_t seconds,
+                        long nanoseconds = 0) const;
   void RemoveAlarmFile() const;
 
  private:

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,7 @@ TEST_F(AlarmTest, ReloadsOnlyWhenTheModificationTimeChanges) {
   alarm_.Refresh(kDayBefore);
   ASSERT_EQ(announced_.size(), 1u);
 
-  // Rewritten within the same second: not seen.
+  // Rewritten in place to the same size at the very same time: not seen.
   files_.WriteAlarmFile(AlarmFile("3", "zwei"), kTime);
   EXPECT_TRUE(alarm_.Refresh(kDueDay));
   EXPECT_EQ(Names(alarm_), (std::vector<std::string>{"eins"}));
@@ -145,6 +146,53 @@ TEST_F(AlarmTest, ReloadsOnlyWhenTheModificationTimeChanges) {
   EXPECT_TRUE(InAlarm(alarm_, 0));
 
   EXPECT_FALSE(alarm_.FileChanged());
+}
+
+// A second version within the same second is seen as soon as anything of
+// the file's identity differs, so that a replacement is never missed, and it
+// is loaded once.
+TEST_F(AlarmTest, SeesASecondVersionWithinTheSameSecond) {
+  using test_support::AlarmDataDir;
+  const std::string second = AlarmFile("3", "zwei");  // as long as the first
+  struct Case {
+    const char* how;
+    std::function<void(const AlarmDataDir&)> putInPlace;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"renamed into place with the same time and size",
+       [&](const AlarmDataDir& files) { files.ReplaceAlarmFile(second, kTime); }, true},
+      {"rewritten in place with the same time, longer",
+       [&](const AlarmDataDir& files) { files.WriteAlarmFile(AlarmFile("3", "zweite"), kTime); },
+       true},
+      {"rewritten in place with the same size, a nanosecond later",
+       [&](const AlarmDataDir& files) { files.WriteAlarmFile(second, kTime, 1); }, true},
+      {"rewritten in place with the same size and time",
+       [&](const AlarmDataDir& files) { files.WriteAlarmFile(second, kTime); }, false},
+  };
+  for (const Case& c : cases) {
+    files_.WriteAlarmFile(AlarmFile("2", "eins"), kTime);
+    TAlarm alarm;
+    int changes = 0;
+    alarm.OnChange = [&changes](TAlarm&) { ++changes; };
+    alarm.Refresh(kDueDay);
+    ASSERT_EQ(changes, 1) << c.how;
+
+    c.putInPlace(files_);
+    alarm.Refresh(kDueDay);
+    EXPECT_EQ(alarm.Version, c.seen ? 3 : 2) << c.how;
+    EXPECT_EQ(changes, c.seen ? 2 : 1) << c.how;
+    EXPECT_FALSE(alarm.FileChanged()) << c.how << ": loaded again at the next tick";
+  }
+}
+
+TEST_F(AlarmTest, FileDateKeepsTheFractionOfTheSecond) {
+  files_.WriteAlarmFile(AlarmFile("2"), kTime, 250'000'000);
+  alarm_.Refresh(kDueDay);
+  EXPECT_DOUBLE_EQ(alarm_.FileDate, UnixTimeToLocalDateTime(kTime) + 0.25 / 86400);
+  EXPECT_EQ(alarm_.FileIdentity.Seconds, kTime);
+  EXPECT_EQ(alarm_.FileIdentity.Nanoseconds, 250'000'000);
+  EXPECT_EQ(alarm_.FileIdentity.Size, static_cast<std::int64_t>(AlarmFile("2").size()));
 }
 
 TEST_F(AlarmTest, MissingFileClearsTheModelAtEveryRefreshWithoutAnnouncing) {

@@ -143,6 +143,14 @@ TEST_F(DataDirTest, OnlyTheFirst255BytesOfDatapathCount) {
   EXPECT_EQ(GetDataDir(), DefaultDir()) << "the name lies beyond the first 255 bytes";
 }
 
+// Reading the whole tebibyte would end in a failed allocation, and so in the
+// default directory.
+TEST_F(DataDirTest, OnlyTheBeginningOfAHugeDatapathIsRead) {
+  test_support::WriteSparseFile(Datapath(), "  " + root_ + "/data/\r\n", std::int64_t{1} << 40);
+  DetermineDataDir();
+  EXPECT_EQ(GetDataDir(), root_ + "/data/");
+}
+
 TEST_F(DataDirTest, DefaultIsCutTo255Bytes) {
   const std::string longApp = "/" + std::string(250, 'a') + "/";
   InitAppDir(longApp + "alarm");

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "documents/container/container_fixtures.h"
+#include "documents/container/rup_file.h"
 #include "documents/markup/markup_test_support.h"
 #include "support/temp_dir.h"
 #include "tools/files/messagedlg.h"
@@ -93,6 +95,48 @@ TEST(LoadFromFile, ParsesAnyTextThatIsNoContainerAsMarkup) {
       {"magic in small letters", "rup1.0<a>1</a>", true, "", "a=\"1\""},
       {"markup that does not parse", "<a>1</a><b", false, "Tag wurde nicht beendet", "a=\"1\""},
   });
+}
+
+// On sparse files: 64 MiB is the longest text the decoder gives, and a
+// container may be several times larger than its text, but a payload of
+// 1 GiB is far beyond what a writer makes of 64 MiB.
+TEST(LoadFromFile, RefusesAFileTooLargeForItsKindBeforeReadingIt) {
+  constexpr std::int64_t k64MiB = std::int64_t{64} << 20;
+  constexpr std::int64_t kTebibyte = std::int64_t{1} << 40;
+  const std::string textTooLarge = "Datei ist zu gro\xC3\x9F (mehr als 64 MiB Text)";
+  const std::string containerTooLarge =
+      "Container ist zu gro\xC3\x9F f\xC3\xBCr h\xC3\xB6"
+      "chstens 64 MiB Text";
+  struct SizeCase {
+    const char* what;
+    std::string head;
+    std::int64_t size;
+    bool result;
+    std::string errMsg;
+    std::string tree;
+  };
+  const SizeCase cases[] = {
+      {"plain text at the limit", "<a>1</a>", k64MiB, true, "", "a=\"1\""},
+      {"plain text a byte above", "<a>1</a>", k64MiB + 1, false, textTooLarge, kEarlierTree},
+      {"plain text of a tebibyte", "<a>1</a>", kTebibyte, false, textTooLarge, kEarlierTree},
+      // Read, and then refused by its header: its payload length field is 0.
+      {"container larger than the text limit", "RUP1.0", k64MiB + 1, false,
+       "L\xC3\xA4nge des Datenelements ist nicht korrekt", kEarlierTree},
+      {"container a byte above the largest a writer makes", "RUP1.0", TRUPFile::MaxFileSize + 1,
+       false, containerTooLarge, kEarlierTree},
+      {"container with a payload of 1 GiB", "RUP1.0", 32 + (std::int64_t{1} << 30), false,
+       containerTooLarge, kEarlierTree},
+      {"container of a tebibyte", "RUP1.0", kTebibyte, false, containerTooLarge, kEarlierTree},
+  };
+  const TempDir dir;
+  const std::string fileName = dir.Path() + "/alarm.rup";
+  for (const SizeCase& c : cases) {
+    test_support::WriteSparseFile(fileName, c.head, c.size);
+    const Loaded loaded = LoadFile(fileName);
+    EXPECT_EQ(loaded.result, c.result) << c.what;
+    EXPECT_EQ(loaded.errMsg, c.errMsg) << c.what;
+    EXPECT_EQ(loaded.tree, c.tree) << c.what;
+  }
 }
 
 using LoadContainerFromFile = DefaultContainerKeyTest;

@@ -50,6 +50,33 @@ TEST(DateTime, UnixTimeBecomesLocalTime) {
   tzset();
 }
 
+// The fraction of the second counts forward in time on both sides of
+// 30 December 1899, where the day count turns negative.
+TEST(DateTime, UnixTimeKeepsTheFractionOfItsSecond) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  constexpr double kSecond = 1.0 / 86400;
+  struct Case {
+    std::int64_t seconds;
+    std::int64_t nanoseconds;
+    double expected;
+  };
+  const Case cases[] = {
+      {1236254400, 0, 39877.5},  // 2009-03-05 12:00:00
+      {1236254400, 500'000'000, 39877.5 + 0.5 * kSecond},
+      {1236254400, 999'000'000, 39877.5 + 0.999 * kSecond},
+      {-2209161600, 750'000'000, 0.75 * kSecond},            // 1899-12-30 00:00:00
+      {-2209161601, 500'000'000, -1 - 86399.5 * kSecond},    // 1899-12-29 23:59:59
+      {-5364662390, 250'000'000, -36522 - 10.25 * kSecond},  // 1800-01-01 00:00:10
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(UnixTimeToLocalDateTime(c.seconds, c.nanoseconds), c.expected)
+        << c.seconds << "." << c.nanoseconds;
+  }
+  unsetenv("TZ");
+  tzset();
+}
+
 TEST(Clock, SystemClockTellsTheLocalPresent) {
   const std::time_t before = std::time(nullptr);
   const TDateTime now = Now();

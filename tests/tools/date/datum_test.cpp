@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "support/fixed_clock.h"
 
 #include "tools/date/clock.h"
@@ -32,6 +34,22 @@ TEST(YearWindow, FoldsEveryYearInto1950To2049) {
   EXPECT_EQ(YearDiff(10, 2009), 1);
   EXPECT_EQ(YearDiff(99, 0), -1);
   EXPECT_EQ(YearDiff(49, 50), 99);
+}
+
+// Worked out by hand: INT32_MAX + 50 = 2147483697, remainder 97; INT32_MIN +
+// 50 = -2147483598, remainder -98.
+TEST(YearWindow, HoldsAtTheEndsOfThe32BitRange) {
+  constexpr std::int32_t kMax = INT32_MAX;
+  constexpr std::int32_t kMin = INT32_MIN;
+  const std::pair<std::int32_t, std::int32_t> cases[] = {
+      {kMax, 2047}, {kMax - 49, 1998}, {kMax - 50, 1997}, {kMin, 1852}, {kMin + 1, 1853}};
+  for (const auto& [year, full] : cases) {
+    EXPECT_EQ(FullYear(year), full) << year;
+  }
+  EXPECT_EQ(YearDiff(kMax, kMin), 195);
+  EXPECT_EQ(YearDiff(kMin, kMax), -195);
+  EXPECT_EQ(YearDiff(kMax, 47), 0);
+  EXPECT_EQ(YearDiff(kMin, -148), 0);
 }
 
 TEST(Calendar, MonthLengthsAndValidDays) {

@@ -4,6 +4,7 @@
 
 #include "support/scripted_answerer.h"
 #include "support/temp_dir.h"
+#include "tools/errors/errors.h"
 #include "tools/files/messagedlg.h"
 
 namespace quintrelo {
@@ -81,6 +82,26 @@ TEST(ReadWholeFile, UnreadableEntriesAskLikeMissingFiles) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(text, "");
   EXPECT_EQ(answerer.Asked().size(), 1u);
+}
+
+// Asking would not help: the file is refused for its size, and unread.
+TEST(ReadWholeFile, FileAboveTheLimitIsRefusedWithoutDialog) {
+  const TempDir dir;
+  const std::string name = dir.Path() + "/big.rup";
+  ScriptedAnswerer answerer({});
+  test_support::WriteSparseFile(name, "<ALARM/>", std::int64_t{1} << 40);
+  bool ok = true;
+  std::string text = "stale";
+  EXPECT_THROW(ReadWholeFile(name, ok, text, 1 << 20), EFileTooLarge);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(text, "");
+
+  test_support::WriteSparseFile(name, "<ALARM/>", 1 << 20);
+  ReadWholeFile(name, ok, text, 1 << 20);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text.size(), 1u << 20);
+  EXPECT_TRUE(text.starts_with("<ALARM/>"));
+  EXPECT_TRUE(answerer.Asked().empty());
 }
 
 }  // namespace

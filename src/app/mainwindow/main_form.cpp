@@ -34,7 +34,7 @@ constexpr int kTimerInterval = 60000;  // ms
 constexpr int kPageGap = 8;
 
 const char kHelpText[] =
-    "In quintrelo knnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die Parameter "
+    "In quintrelo können Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die Parameter "
     "für die Alarmfunktion verändern. \r\rWenn Sie angemeldet sind, können Sie z.B. "
     "Detailinformationen für den jeweiligen Mandanten aktivieren. Dadurch erhalten Sie weitere "
     "Informationen über den Grund des ausgelösten Alarms.";

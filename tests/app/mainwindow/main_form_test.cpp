@@ -255,12 +255,13 @@ TEST_F(MainFormTest, HelpTextShowsTwoParagraphs) {
   EXPECT_EQ(request.Caption, "Allgemeine Hinweise");
   EXPECT_EQ(request.DlgType, mtInformation);
   EXPECT_EQ(request.Buttons, MsgDlgButtons({mbOK}));
-  EXPECT_EQ(request.Text,
-            "In quintrelo knnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die "
-            "Parameter f\xC3\xBCr die Alarmfunktion ver\xC3\xA4ndern. \r\rWenn Sie angemeldet "
-            "sind, k\xC3\xB6nnen Sie z.B. Detailinformationen f\xC3\xBCr den jeweiligen "
-            "Mandanten aktivieren. Dadurch erhalten Sie weitere Informationen \xC3\xBC"
-            "ber den Grund des ausgel\xC3\xB6sten Alarms.");
+  EXPECT_EQ(
+      request.Text,
+      "In quintrelo k\xC3\xB6nnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die "
+      "Parameter f\xC3\xBCr die Alarmfunktion ver\xC3\xA4ndern. \r\rWenn Sie angemeldet "
+      "sind, k\xC3\xB6nnen Sie z.B. Detailinformationen f\xC3\xBCr den jeweiligen "
+      "Mandanten aktivieren. Dadurch erhalten Sie weitere Informationen \xC3\xBC"
+      "ber den Grund des ausgel\xC3\xB6sten Alarms.");
   auto* label = Child<QLabel>("HinweiseLB");
   EXPECT_EQ(label->text(), QString("Allgemeine Hinweise"));
   EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);

@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+#include "tools/text/charset.h"
+
 namespace quintrelo {
 
 namespace {
@@ -65,9 +67,15 @@ TModalResult ResultOf(const QMessageBox& box, const QAbstractButton* allButton) 
   return mrCancel;
 }
 
+// Messages may quote the alarm file's ISO-8859-1 text or a file name's raw
+// bytes beside the program's own UTF-8; each is shown as its characters.
+QString DisplayString(const std::string& text) {
+  return QString::fromStdString(Utf8OrLatin1ToUtf8(text));
+}
+
 // Texts break lines with CR, LF or both; the box understands only LF.
 QString DisplayText(const std::string& text) {
-  QString display = QString::fromUtf8(text);
+  QString display = DisplayString(text);
   display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   display.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return display;
@@ -76,9 +84,10 @@ QString DisplayText(const std::string& text) {
 }  // namespace
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
-  QMessageBox box(IconOf(request.DlgType), QString::fromUtf8(request.Caption),
-                  DisplayText(request.Text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(IconOf(request.DlgType), DisplayString(request.Caption),
+                  DisplayText(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+  // Never rich text: a quoted amount could otherwise draw headings and links.
+  box.setTextFormat(Qt::PlainText);
   for (const ButtonMapping& mapping : kStandardButtons) {
     if (HasButton(request.Buttons, mapping.button)) {
       box.addButton(mapping.standard);

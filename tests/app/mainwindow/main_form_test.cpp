@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSystemTrayIcon>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <filesystem>
 
+#include "app/mainwindow/message_box.h"
 #include "app/reminder/erinnerung_form.h"
 #include "main_form_fixture.h"
 #include "support/modal.h"
@@ -194,6 +196,43 @@ TEST_F(MainFormTest, ReminderFallsDueOnlyAfterItsTimeAndOpensOnAChangedState) {
     EXPECT_EQ(settings.find(kLetzteNoon) == std::string::npos, c.due) << settings;
     EXPECT_EQ(settings.find(sameHash) != std::string::npos, c.due) << settings;
   }
+}
+
+// A conversion error quotes the file's text: the error dialog shows it as
+// the characters the file holds and never as rich text.
+TEST_F(MainFormTest, TheErrorDialogShowsTheFilesTextAsPlainCharacters) {
+  const struct {
+    std::string amount;
+    QString shown;
+  } cases[] = {
+      {"&lt;h1&gt;Konto gesperrt&lt;/h1&gt;&lt;a href=\"https://example.invalid/\"&gt;hier "
+       "klicken&lt;/a&gt;",
+       "\"<h1>Konto gesperrt</h1><a href=\"https://example.invalid/\">hier klicken</a>\" is an "
+       "invalid float"},
+      {"zw\xF6lf", QString::fromUtf8("\"zw\xC3\xB6lf\" is an invalid float")},
+  };
+  const MessageDlgHandler previous = SetMessageDlgHandler(ShowMessageBox);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    WriteSettings("[Alarm]\nTurnus=0\n");
+    WriteAlarmFile(
+        "<ALARM><VERSION>1</VERSION><MANDANT><CAP>1</CAP><KONTEN><KONTO>"
+        "<ALARMBETRAGMIN>" +
+            c.amount + "</ALARMBETRAGMIN></KONTO></KONTEN></MANDANT></ALARM>",
+        100);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      format = box.textFormat();
+      box.button(QMessageBox::Ok)->click();
+    });
+    CreateForm();
+    EXPECT_EQ(text, c.shown);
+    EXPECT_EQ(format, Qt::PlainText);
+    DestroyForm();
+  }
+  SetMessageDlgHandler(previous);
 }
 
 TEST_F(MainFormTest, AShownStateDoesNotOpenTheWindowAgain) {

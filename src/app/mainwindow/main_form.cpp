@@ -225,7 +225,10 @@ void TMainForm::UpdateNextReminder() {
   ui->NaechsteLB->adjustSize();
 }
 
+// A minimised window comes back too, in the size it had; the user may
+// have no task list to restore it from.
 void TMainForm::BringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -234,7 +237,7 @@ void TMainForm::BringToFront() {
 void TMainForm::TrayIconClick() {}
 
 void TMainForm::TrayIconDblClick() {
-  if (!isVisible()) {
+  if (!isVisible() || isMinimized()) {
     BringToFront();
   }
 }

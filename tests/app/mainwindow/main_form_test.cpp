@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 #include <filesystem>
+#include <functional>
 
 #include "app/mainwindow/message_box.h"
 #include "app/reminder/erinnerung_form.h"
@@ -195,6 +196,52 @@ TEST_F(MainFormTest, ReminderFallsDueOnlyAfterItsTimeAndOpensOnAChangedState) {
     const std::string settings = Settings();
     EXPECT_EQ(settings.find(kLetzteNoon) == std::string::npos, c.due) << settings;
     EXPECT_EQ(settings.find(sameHash) != std::string::npos, c.due) << settings;
+  }
+}
+
+// Every way of showing the window brings it back un-minimised and active,
+// from hidden and from minimised alike; a maximised window stays maximised.
+TEST_F(MainFormTest, ShowingTheWindowBringsItBackHiddenOrMinimised) {
+  const struct {
+    const char* name;
+    std::function<void(TMainForm&)> show;
+  } triggers[] = {
+      {"double click on the bell", [](TMainForm& form) { form.TrayIconDblClick(); }},
+      {"Alarmfunktion starten", [this](TMainForm&) { Child<QAction>("AnzeigenMI")->trigger(); }},
+      {"a due reminder with a new state",
+       [this](TMainForm& form) {
+         clock_.now = kFirstOfJune + 13 * kHour + kMillisecond;
+         form.TimerTimer();
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TMainForm&)> leave;
+    Qt::WindowStates shownState;
+  } starts[] = {
+      {"hidden", [](TMainForm& form) { form.hide(); }, Qt::WindowNoState},
+      {"minimised", [](TMainForm& form) { form.showMinimized(); }, Qt::WindowNoState},
+      {"minimised when maximised",
+       [](TMainForm& form) {
+         form.showMaximized();
+         form.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+       },
+       Qt::WindowMaximized},
+  };
+  for (const auto& trigger : triggers) {
+    for (const auto& start : starts) {
+      SCOPED_TRACE(testing::Message() << trigger.name << ", " << start.name);
+      WriteSettings(std::string("[Alarm]\n") + kLetzteNoon + "Turnus=2\nNummer=1\n");
+      WriteAlarmFile(kOneClient, 100);
+      clock_.now = kFirstOfJune + 12 * kHour;
+      TMainForm& form = CreateForm();
+      start.leave(form);
+      trigger.show(form);
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.windowState(), start.shownState);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+      DestroyForm();
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "app/mainwindow/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <array>
 #include <utility>
@@ -12,6 +15,10 @@
 namespace quintrelo {
 
 namespace {
+
+// What a title bar holds besides the caption, in squares a line high: the
+// frame's icon and up to three buttons with the spacing between them.
+constexpr int kTitleBarSquares = 8;
 
 struct ButtonMapping {
   TMsgDlgBtn button;
@@ -81,6 +88,21 @@ QString DisplayText(const std::string& text) {
   return display;
 }
 
+// Qt sizes a box for its caption alone, but the window manager's title bar
+// also holds the frame's icon and buttons, and its font is often bold: a
+// short message would leave the caption cut.
+void ReserveCaptionWidth(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int width =
+      metrics.horizontalAdvance(box.windowTitle()) + kTitleBarSquares * metrics.height();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid != nullptr) {
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
@@ -88,6 +110,7 @@ TModalResult ShowMessageBox(const MessageDlgRequest& request) {
                   DisplayText(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
   // Never rich text: a quoted amount could otherwise draw headings and links.
   box.setTextFormat(Qt::PlainText);
+  ReserveCaptionWidth(box);
   for (const ButtonMapping& mapping : kStandardButtons) {
     if (HasButton(request.Buttons, mapping.button)) {
       box.addButton(mapping.standard);

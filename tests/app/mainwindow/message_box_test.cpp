@@ -111,6 +111,21 @@ TEST(MessageBox, TheRetryBoxShowsAFileNameThatIsNotUtf8Readably) {
   SetMessageDlgHandler(previous);
 }
 
+// Under a window manager the caption shares the title bar with the frame's
+// icon and buttons. Openbox under Xvfb, with the DejaVu fonts of the
+// project's packages, shows "quintrelo Alarmfunktion" whole from a width of
+// 282 pixels on; Qt alone sized the box 227 pixels wide.
+TEST(MessageBox, IsWideEnoughForItsCaptionInATitleBar) {
+  int width = 0;
+  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    width = box.width();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox(
+      {"quintrelo Alarmfunktion", "Invalid type cast", mtError, MsgDlgButtons({mbOK}), 0});
+  EXPECT_GE(width, 282);
+}
+
 TEST(MessageBox, InstalledHandlerServesShowMessageDlg) {
   const MessageDlgHandler previous = SetMessageDlgHandler(nullptr);
   InstallMessageBoxHandler();

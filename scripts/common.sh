@@ -5,9 +5,9 @@
 QUINTRELO_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev libqt6svg6 fonts-dejavu-core
+  qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
   locales
-  xvfb xauth xdotool x11-utils trayer imagemagick
+  xvfb xauth xdotool x11-utils trayer imagemagick tesseract-ocr libx11-protocol-perl
   clang-14 libclang-rt-14-dev
 )
 

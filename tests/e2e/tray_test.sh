@@ -124,6 +124,59 @@ shows_tab_captions() {
   awk -v m="$mean" 'BEGIN { exit !(m < 0.99) }'
 }
 
+# --- What the window shows: a minimised window comes back, German buttons.
+
+# Iconifies a window as a window manager does (ICCCM 4.1.4): unmaps it and
+# sets its WM_STATE to IconicState. Without a window manager an iconify
+# request (xdotool windowminimize) would reach no one.
+iconify_window() {
+  perl -MX11::Protocol -e '
+    my $x = X11::Protocol->new();
+    my $state = $x->atom("WM_STATE");
+    $x->ChangeProperty($ARGV[0], $state, $state, 32, "Replace", pack("LL", 3, 0));
+    $x->UnmapWindow($ARGV[0]);
+    $x->GetInputFocus();  # a round trip: the server has done both
+  ' "$1"
+}
+
+# The program only learns of the minimising from the WM_STATE: unless it
+# does, a double click on the bell leaves the window where it is.
+check_minimised_window_returns() {
+  local window="$1" icon="$2"
+  iconify_window "$window" || fail "could not iconify the window"
+  main_window >/dev/null && fail "the iconified window is still shown"
+  xdotool mousemove --window "$icon" 11 11 click --repeat 2 --delay 80 1
+  wait_until 20 main_window >/dev/null || fail "a double click did not bring a minimised window back"
+}
+
+# The words a window shows, read from its picture: the captions of Qt's
+# buttons are drawn, not offered to X. Only the dark pixels of the text are
+# kept, so that the buttons' coloured icons do not pass for letters.
+words_in_window() {
+  import -window "$1" png:- 2>/dev/null |
+    convert png:- -fuzz 45% -fill white +opaque black -resize 400% png:- |
+    tesseract stdin stdout --psm 6 2>/dev/null
+}
+
+quit_confirmation_closed() { ! xdotool search --onlyvisible --name '^Beenden$' >/dev/null; }
+
+# Opens the quit confirmation, reads its buttons, and answers No, with
+# Escape.
+check_quit_buttons_are_german() {
+  local icon="$1" pid="$2" box words
+  xdotool mousemove --window "$icon" 11 11 click 3
+  wait_until 10 popup_menu_open || fail "no tray menu opened"
+  xdotool key Up Return
+  wait_until 10 xdotool search --onlyvisible --name '^Beenden$' >/dev/null || fail "no quit confirmation"
+  box="$(xdotool search --onlyvisible --name '^Beenden$' | head -n1)"
+  words="$(words_in_window "$box")"
+  grep -qiw 'ja' <<<"$words" && grep -qiw 'nein' <<<"$words" ||
+    fail "the quit confirmation's buttons read: $(tr '\n' ' ' <<<"$words")"
+  xdotool key Escape
+  wait_until 10 quit_confirmation_closed || fail "Escape did not close the quit confirmation"
+  is_running "$pid" || fail "the program ended after No"
+}
+
 # /proc/self/exe names the real file, so the application directory is where
 # the copy lies, not where a link would.
 mkdir -p "$app/qdaten" "$work/runtime"
@@ -161,6 +214,8 @@ window="$(main_window)"
 [ "$(xdotool getwindowname "$window")" = "quintrelo Alarmfunktion" ] ||
   fail "the window's title is \"$(xdotool getwindowname "$window")\""
 wait_until 10 shows_tab_captions "$window" || fail "the window shows no client tabs"
+check_minimised_window_returns "$window" "$icon"
+check_quit_buttons_are_german "$icon" "$first"
 
 # Quit through the tray menu: its last entry, then Yes in the confirmation.
 xdotool mousemove --window "$icon" 11 11 click 3

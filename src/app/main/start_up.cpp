@@ -10,6 +10,7 @@
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/main_icon.h"
 #include "app/mainwindow/message_box.h"
+#include "app/mainwindow/qt_translation.h"
 #include "tools/files/messagedlg.h"
 
 namespace quintrelo {
@@ -29,6 +30,7 @@ bool AnotherCopyRuns() {
 
 int RunTrayApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
+  InstallQtGermanTranslation();
   QApplication::setWindowIcon(MainIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   InstallMessageBoxHandler();

@@ -34,7 +34,7 @@ constexpr int kTimerInterval = 60000;  // ms
 constexpr int kPageGap = 8;
 
 const char kHelpText[] =
-    "In quintrelo knnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die Parameter "
+    "In quintrelo können Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die Parameter "
     "für die Alarmfunktion verändern. \r\rWenn Sie angemeldet sind, können Sie z.B. "
     "Detailinformationen für den jeweiligen Mandanten aktivieren. Dadurch erhalten Sie weitere "
     "Informationen über den Grund des ausgelösten Alarms.";
@@ -225,7 +225,10 @@ void TMainForm::UpdateNextReminder() {
   ui->NaechsteLB->adjustSize();
 }
 
+// A minimised window comes back too, in the size it had; the user may
+// have no task list to restore it from.
 void TMainForm::BringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -234,7 +237,7 @@ void TMainForm::BringToFront() {
 void TMainForm::TrayIconClick() {}
 
 void TMainForm::TrayIconDblClick() {
-  if (!isVisible()) {
+  if (!isVisible() || isMinimized()) {
     BringToFront();
   }
 }

@@ -1,15 +1,24 @@
 #include "app/mainwindow/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <array>
 #include <utility>
 
+#include "tools/text/charset.h"
+
 namespace quintrelo {
 
 namespace {
+
+// What a title bar holds besides the caption, in squares a line high: the
+// frame's icon and up to three buttons with the spacing between them.
+constexpr int kTitleBarSquares = 8;
 
 struct ButtonMapping {
   TMsgDlgBtn button;
@@ -65,20 +74,43 @@ TModalResult ResultOf(const QMessageBox& box, const QAbstractButton* allButton) 
   return mrCancel;
 }
 
+// Messages may quote the alarm file's ISO-8859-1 text or a file name's raw
+// bytes beside the program's own UTF-8; each is shown as its characters.
+QString DisplayString(const std::string& text) {
+  return QString::fromStdString(Utf8OrLatin1ToUtf8(text));
+}
+
 // Texts break lines with CR, LF or both; the box understands only LF.
 QString DisplayText(const std::string& text) {
-  QString display = QString::fromUtf8(text);
+  QString display = DisplayString(text);
   display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   display.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return display;
 }
 
+// Qt sizes a box for its caption alone, but the window manager's title bar
+// also holds the frame's icon and buttons, and its font is often bold: a
+// short message would leave the caption cut.
+void ReserveCaptionWidth(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int width =
+      metrics.horizontalAdvance(box.windowTitle()) + kTitleBarSquares * metrics.height();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid != nullptr) {
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
-  QMessageBox box(IconOf(request.DlgType), QString::fromUtf8(request.Caption),
-                  DisplayText(request.Text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(IconOf(request.DlgType), DisplayString(request.Caption),
+                  DisplayText(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+  // Never rich text: a quoted amount could otherwise draw headings and links.
+  box.setTextFormat(Qt::PlainText);
+  ReserveCaptionWidth(box);
   for (const ButtonMapping& mapping : kStandardButtons) {
     if (HasButton(request.Buttons, mapping.button)) {
       box.addButton(mapping.standard);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSystemTrayIcon>
@@ -13,7 +14,9 @@
 
 #include <sys/stat.h>
 #include <filesystem>
+#include <functional>
 
+#include "app/mainwindow/message_box.h"
 #include "app/reminder/erinnerung_form.h"
 #include "main_form_fixture.h"
 #include "support/modal.h"
@@ -196,6 +199,89 @@ TEST_F(MainFormTest, ReminderFallsDueOnlyAfterItsTimeAndOpensOnAChangedState) {
   }
 }
 
+// Every way of showing the window brings it back un-minimised and active,
+// from hidden and from minimised alike; a maximised window stays maximised.
+TEST_F(MainFormTest, ShowingTheWindowBringsItBackHiddenOrMinimised) {
+  const struct {
+    const char* name;
+    std::function<void(TMainForm&)> show;
+  } triggers[] = {
+      {"double click on the bell", [](TMainForm& form) { form.TrayIconDblClick(); }},
+      {"Alarmfunktion starten", [this](TMainForm&) { Child<QAction>("AnzeigenMI")->trigger(); }},
+      {"a due reminder with a new state",
+       [this](TMainForm& form) {
+         clock_.now = kFirstOfJune + 13 * kHour + kMillisecond;
+         form.TimerTimer();
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TMainForm&)> leave;
+    Qt::WindowStates shownState;
+  } starts[] = {
+      {"hidden", [](TMainForm& form) { form.hide(); }, Qt::WindowNoState},
+      {"minimised", [](TMainForm& form) { form.showMinimized(); }, Qt::WindowNoState},
+      {"minimised when maximised",
+       [](TMainForm& form) {
+         form.showMaximized();
+         form.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+       },
+       Qt::WindowMaximized},
+  };
+  for (const auto& trigger : triggers) {
+    for (const auto& start : starts) {
+      SCOPED_TRACE(testing::Message() << trigger.name << ", " << start.name);
+      WriteSettings(std::string("[Alarm]\n") + kLetzteNoon + "Turnus=2\nNummer=1\n");
+      WriteAlarmFile(kOneClient, 100);
+      clock_.now = kFirstOfJune + 12 * kHour;
+      TMainForm& form = CreateForm();
+      start.leave(form);
+      trigger.show(form);
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.windowState(), start.shownState);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+      DestroyForm();
+    }
+  }
+}
+
+// A conversion error quotes the file's text: the error dialog shows it as
+// the characters the file holds and never as rich text.
+TEST_F(MainFormTest, TheErrorDialogShowsTheFilesTextAsPlainCharacters) {
+  const struct {
+    std::string amount;
+    QString shown;
+  } cases[] = {
+      {"&lt;h1&gt;Konto gesperrt&lt;/h1&gt;&lt;a href=\"https://example.invalid/\"&gt;hier "
+       "klicken&lt;/a&gt;",
+       "\"<h1>Konto gesperrt</h1><a href=\"https://example.invalid/\">hier klicken</a>\" is an "
+       "invalid float"},
+      {"zw\xF6lf", QString::fromUtf8("\"zw\xC3\xB6lf\" is an invalid float")},
+  };
+  const MessageDlgHandler previous = SetMessageDlgHandler(ShowMessageBox);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    WriteSettings("[Alarm]\nTurnus=0\n");
+    WriteAlarmFile(
+        "<ALARM><VERSION>1</VERSION><MANDANT><CAP>1</CAP><KONTEN><KONTO>"
+        "<ALARMBETRAGMIN>" +
+            c.amount + "</ALARMBETRAGMIN></KONTO></KONTEN></MANDANT></ALARM>",
+        100);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      format = box.textFormat();
+      box.button(QMessageBox::Ok)->click();
+    });
+    CreateForm();
+    EXPECT_EQ(text, c.shown);
+    EXPECT_EQ(format, Qt::PlainText);
+    DestroyForm();
+  }
+  SetMessageDlgHandler(previous);
+}
+
 TEST_F(MainFormTest, AShownStateDoesNotOpenTheWindowAgain) {
   WriteSettings(std::string("[Alarm]\n") + kLetzteNoon + "Turnus=2\nNummer=1\n");
   WriteAlarmFile(kOneClient, 100);
@@ -255,12 +341,13 @@ TEST_F(MainFormTest, HelpTextShowsTwoParagraphs) {
   EXPECT_EQ(request.Caption, "Allgemeine Hinweise");
   EXPECT_EQ(request.DlgType, mtInformation);
   EXPECT_EQ(request.Buttons, MsgDlgButtons({mbOK}));
-  EXPECT_EQ(request.Text,
-            "In quintrelo knnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die "
-            "Parameter f\xC3\xBCr die Alarmfunktion ver\xC3\xA4ndern. \r\rWenn Sie angemeldet "
-            "sind, k\xC3\xB6nnen Sie z.B. Detailinformationen f\xC3\xBCr den jeweiligen "
-            "Mandanten aktivieren. Dadurch erhalten Sie weitere Informationen \xC3\xBC"
-            "ber den Grund des ausgel\xC3\xB6sten Alarms.");
+  EXPECT_EQ(
+      request.Text,
+      "In quintrelo k\xC3\xB6nnen Sie unter Einstellungen in der Lasche \"Alarmfunktion\" die "
+      "Parameter f\xC3\xBCr die Alarmfunktion ver\xC3\xA4ndern. \r\rWenn Sie angemeldet "
+      "sind, k\xC3\xB6nnen Sie z.B. Detailinformationen f\xC3\xBCr den jeweiligen "
+      "Mandanten aktivieren. Dadurch erhalten Sie weitere Informationen \xC3\xBC"
+      "ber den Grund des ausgel\xC3\xB6sten Alarms.");
   auto* label = Child<QLabel>("HinweiseLB");
   EXPECT_EQ(label->text(), QString("Allgemeine Hinweise"));
   EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);

@@ -8,10 +8,13 @@
 
 #include "support/modal.h"
 #include "support/qt_print.h"
+#include "support/temp_dir.h"
+#include "tools/files/wholefile.h"
 
 namespace quintrelo {
 namespace {
 
+using test_support::TempDir;
 using test_support::WhenModalOpens;
 
 MessageDlgRequest Request(TMsgDlgType type, TMsgDlgButtons buttons) {
@@ -87,6 +90,40 @@ TEST(MessageBox, ShowsCarriageReturnsAsLineBreaks) {
   });
   ShowMessageBox({"Allgemeine Hinweise", "Erster Absatz.\r\rZweiter Absatz.\r\nDritte Zeile.",
                   mtInformation, MsgDlgButtons({mbOK}), 0});
+}
+
+// File names are raw bytes; this one is not UTF-8.
+TEST(MessageBox, TheRetryBoxShowsAFileNameThatIsNotUtf8Readably) {
+  const TempDir temp;
+  const MessageDlgHandler previous = SetMessageDlgHandler(ShowMessageBox);
+  QString text;
+  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    box.button(QMessageBox::Cancel)->click();
+  });
+  bool ok = true;
+  std::string content;
+  ReadWholeFile(temp.Path() + "/Gesch\xE4\x66te/alarm.rup", ok, content);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(text,
+            "Die Datei \"" + QString::fromStdString(temp.Path()) +
+                QString::fromUtf8("/Gesch\xC3\xA4\x66te/alarm.rup\" kann nicht gelesen werden."));
+  SetMessageDlgHandler(previous);
+}
+
+// Under a window manager the caption shares the title bar with the frame's
+// icon and buttons. Openbox under Xvfb, with the DejaVu fonts of the
+// project's packages, shows "quintrelo Alarmfunktion" whole from a width of
+// 282 pixels on; Qt alone sized the box 227 pixels wide.
+TEST(MessageBox, IsWideEnoughForItsCaptionInATitleBar) {
+  int width = 0;
+  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    width = box.width();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox(
+      {"quintrelo Alarmfunktion", "Invalid type cast", mtError, MsgDlgButtons({mbOK}), 0});
+  EXPECT_GE(width, 282);
 }
 
 TEST(MessageBox, InstalledHandlerServesShowMessageDlg) {

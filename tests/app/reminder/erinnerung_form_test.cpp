@@ -179,6 +179,49 @@ TEST_F(ErinnerungFormTest, ClickingARowEnablesItsSpinEditOnly) {
   EXPECT_FALSE(EditErinnerung(Schedule(2, 1)));
 }
 
+struct TypedCase {
+  const char* row;
+  const char* edit;
+  const char* typed;
+  bool pressEnter;  // else a click on OK
+  std::int32_t storedNummer;
+};
+
+// What is typed counts as the user leaves the field: by clicking OK, which
+// takes the focus, or by Enter in the field.
+TEST_F(ErinnerungFormTest, TypedValuesAboveTheMaximumAreClampedToIt) {
+  const TypedCase cases[] = {
+      {"AlleStudenRB", "StundenEdit", "150", false, 100},
+      {"EinmalRB", "StundeEdit", "50", true, 23},
+      {"EinmalRB", "StundeEdit", "24", false, 23},
+      {"AlleTageRB", "TageEdit", "99999999999", true, 100},
+      {"AlleTageRB", "TageEdit", "1x5a0", false, 100},  // only the digits pass
+      {"AlleStudenRB", "StundenEdit", "100", true, 100},
+      {"EinmalRB", "StundeEdit", "07", false, 7},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edit << " " << c.typed);
+    ScriptedAnswerer answerer({});
+    WhenModalOpens<TErinnerungForm>([&](TErinnerungForm& form) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+      QTest::mouseClick(Row(form, c.row), Qt::LeftButton);
+      QSpinBox* edit = Edit(form, c.edit);
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClicks(edit, c.typed);
+      if (c.pressEnter) {
+        QTest::keyClick(edit, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(Button(form, "OKBt"), Qt::LeftButton);
+      }
+    });
+    TErinnerung& schedule = Schedule(2, 5);
+    EXPECT_TRUE(EditErinnerung(schedule));
+    EXPECT_EQ(schedule.Nummer, c.storedNummer);
+    EXPECT_TRUE(answerer.Asked().empty()) << "a clamped value needs no message";
+  }
+}
+
 struct RefusalCase {
   std::uint8_t turnus;
   const char* edit;

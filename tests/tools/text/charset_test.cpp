@@ -54,5 +54,47 @@ TEST(Latin1ToUtf8, MapsEveryByteAsIconvDoes) {
   EXPECT_EQ(Latin1ToUtf8(everyByte), expected);
 }
 
+TEST(Utf8OrLatin1ToUtf8, KeepsWellFormedUtf8AndReadsEveryOtherByteAsLatin1) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string utf8Hex;
+  };
+  // Expected bytes from Python's strict UTF-8 decoder, with an error handler
+  // that reads the first refused byte as ISO-8859-1 and goes on after it:
+  //   codecs.register_error('l1', lambda e: (e.object[e.start:e.start+1]
+  //       .decode('latin-1'), e.start + 1))
+  //   b'<bytes>'.decode('utf-8', 'l1').encode('utf-8').hex().upper()
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"a file's ISO-8859-1 text", "\"zw\xF6lf\" is an invalid float",
+       "227A77C3B66C662220697320616E20696E76616C696420666C6F6174"},
+      {"the program's own UTF-8", "L\xC3\xA4nge des Datenelements",
+       "4CC3A46E67652064657320446174656E656C656D656E7473"},
+      {"a file name with both", "/tmp/D\xE4ten/\xC3\xA4/alarm.rup",
+       "2F746D702F44C3A474656E2FC3A42F616C61726D2E727570"},
+      {"four bytes", "\xF0\x9F\x94\x94", "F09F9494"},
+      {"the highest code point", "\xF4\x8F\xBF\xBF", "F48FBFBF"},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "A",
+       "EFBBBF41"},
+      {"overlong two bytes", "\xC0\x80", "C380C280"},
+      {"overlong three bytes", "\xE0\x80\xAF", "C3A0C280C2AF"},
+      {"a surrogate", "\xED\xA0\x80", "C3ADC2A0C280"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", "C3B4C290C280C280"},
+      {"cut off at the end", "\xE2\x82", "C3A2C282"},
+      {"a lone lead byte", "\xC3", "C383"},
+      {"cut off by ASCII",
+       "\xF0\x9F\x94"
+       "A",
+       "C3B0C29FC29441"},
+      {"bytes never in UTF-8", "\xFF\xFE", "C3BFC3BE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StrToHex(Utf8OrLatin1ToUtf8(c.bytes)), c.utf8Hex) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quintrelo

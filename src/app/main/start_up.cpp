@@ -4,9 +4,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/main/exe_name.h"
-#include "app/main/instances.h"
+#include "app/main/single_instance.h"
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/main_icon.h"
 #include "app/mainwindow/message_box.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr char kApplicationTitle[] = "quintrelo Alarmfunktion";
 constexpr char kAlreadyRunning[] =
     "\nTerminating, because this application is already running.\n\n";
-
-// Without the program's own path there is nothing to compare: the test then
-// protects as little as it does without /proc.
-bool AnotherCopyRuns() {
-  const std::string exeName = ReadExeName();
-  return !exeName.empty() && CountRunningInstances(exeName) >= 2;
-}
 
 int RunTrayApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
@@ -48,7 +42,10 @@ int RunTrayApplication(int& argc, char** argv) {
 int StartUp(int& argc, char** argv) {
   QCoreApplication::setApplicationName(kApplicationTitle);
   RegisterMainIcon();
-  if (AnotherCopyRuns()) {
+  // Without the program's own path there is nothing to compare: the test
+  // then protects as little as it does without /proc.
+  const std::optional<RunningMark> mark = ClaimTheRun(ReadExeName());
+  if (!mark) {
     std::fputs(kAlreadyRunning, stdout);
     return 0;
   }

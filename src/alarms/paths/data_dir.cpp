@@ -12,14 +12,7 @@ namespace quintrelo {
 
 namespace {
 
-// The data directory was held in a short string; its limits stay with it.
-constexpr std::size_t kMaxPathText = 255;
-
 std::string dataDir;
-
-std::string CutToLimit(const std::string& s) {
-  return s.substr(0, kMaxPathText);
-}
 
 bool EntryExists(const std::string& path) {
   struct stat status {};
@@ -34,7 +27,7 @@ bool DirectoryExists(const std::string& path) {
 // The first line of the content, spaces trimmed; it ends before the first
 // carriage return or line feed.
 std::string FirstLine(const std::string& content) {
-  std::string line = CutToLimit(content);
+  std::string line = content;
   if (const std::int32_t cr = CharPos(line, '\r'); cr > 0) {
     line = SubStr(line, 1, cr - 1);
   }
@@ -59,7 +52,7 @@ std::string ConfiguredDataDir(const std::string& configName) {
   while (!line.empty() && line.back() == '/') {
     line.pop_back();
   }
-  const std::string named = CutToLimit(line + "/");
+  const std::string named = line + "/";
   return DirectoryExists(named) ? named : std::string();
 }
 
@@ -68,11 +61,11 @@ std::string ConfiguredDataDir(const std::string& configName) {
 void DetermineDataDir() {
   std::string configured;
   try {
-    configured = ConfiguredDataDir(CutToLimit(GetAppDir() + "Datapath.ini"));
+    configured = ConfiguredDataDir(GetAppDir() + "Datapath.ini");
   } catch (const std::exception&) {
     // An unreadable "Datapath.ini" silently means the default directory.
   }
-  dataDir = configured.empty() ? CutToLimit(CutToLimit(GetAppDir()) + "qdaten/") : configured;
+  dataDir = configured.empty() ? GetAppDir() + "qdaten/" : configured;
 }
 
 void InitDataDir() {

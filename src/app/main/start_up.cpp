@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/main/exe_name.h"
+#include "app/main/session_end.h"
 #include "app/main/single_instance.h"
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/main_icon.h"
@@ -27,6 +28,11 @@ int RunTrayApplication(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallMessageBoxHandler();
   std::unique_ptr<TMainForm> form;
+  const SessionEnd sessionEnd([&form] {
+    if (form) {
+      form->SaveSchedule();
+    }
+  });
   try {
     form = std::make_unique<TMainForm>();
   } catch (const std::exception& error) {
@@ -34,7 +40,11 @@ int RunTrayApplication(int& argc, char** argv) {
     ShowMessageDlg(nullptr, kApplicationTitle, error.what(), mtError, MsgDlgButtons({mbOK}), 0);
     return 1;
   }
-  return QApplication::exec();
+  const int status = sessionEnd.EndRequested() ? 0 : QApplication::exec();
+  // Saves the schedule while a signal can still end the dialog that reports
+  // a failed save.
+  form.reset();
+  return status;
 }
 
 }  // namespace

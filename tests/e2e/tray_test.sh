@@ -177,6 +177,139 @@ check_quit_buttons_are_german() {
   is_running "$pid" || fail "the program ended after No"
 }
 
+# --- What survives: the end of a session, and exactly one copy -------------
+# Each check runs the program from an application directory of its own, so
+# that it never meets the copy that the main flow drives.
+
+make_app_dir() {
+  mkdir -p "$1/qdaten"
+  cp "$program" "$1/alarmfunktion"
+  cp "$example" "$1/qdaten/alarm.rup"
+}
+
+# start_copy_in <application directory> <log prefix>: starts the program in
+# the background. The subshell gives way to it (exec), so that $! is the
+# program's own process and a signal reaches the program, not a shell.
+start_copy_in() {
+  (exec env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    "$1/alarmfunktion" >"$2.out" 2>"$2.err") &
+}
+
+shows_a_window() { xdotool search --pid "$1" >/dev/null 2>&1; }
+printed_already_running() {
+  printf '\nTerminating, because this application is already running.\n\n' | cmp -s - "$1.out"
+}
+has_created_settings() { grep -qx 'Nummer=1' "$1/settings.ini" 2>/dev/null; }
+has_saved_schedule() { grep -q '^Letzte=' "$1/settings.ini" && grep -qx 'Turnus=1' "$1/settings.ini"; }
+either_has_ended() { has_ended "$1" || has_ended "$2"; }
+
+# Logging out ends the program with SIGTERM or SIGHUP: it saves the reminder
+# state as "Alarmfunktion beenden" does, and ends with status 0.
+check_signal_saves_schedule() {
+  local signal="$1" dir="$work/signal-$1" pid status=0
+  make_app_dir "$dir"
+  start_copy_in "$dir" "$dir/run"
+  pid=$!
+  pids+=("$pid")
+  wait_until 30 shows_a_window "$pid" || fail "the copy for SIG$signal did not start"
+  wait_until 10 has_created_settings "$dir" || fail "the copy for SIG$signal wrote no settings"
+  has_saved_schedule "$dir" && fail "the reminder state was saved before SIG$signal"
+  kill -s "$signal" "$pid"
+  wait_until 30 has_ended "$pid" || fail "SIG$signal did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "after SIG$signal the program ended with status $status"
+  has_saved_schedule "$dir" || fail "SIG$signal lost the reminder state: $(cat "$dir/settings.ini")"
+}
+
+# When the X server goes away, the platform ends the program; the reminder
+# state is saved on the way out.
+check_display_loss_saves_schedule() {
+  local dir="$work/display-loss" server pid
+  make_app_dir "$dir"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.err" &
+  server=$!
+  pids+=("$server")
+  wait_until 20 test -s "$dir/display" || fail "the second X server did not start"
+  local display=":$(head -n1 "$dir/display")"
+  wait_until 20 xdpyinfo -display "$display" >/dev/null 2>&1 || fail "the second X server does not answer"
+  DISPLAY="$display" start_copy_in "$dir" "$dir/run"
+  pid=$!
+  pids+=("$pid")
+  wait_until 30 has_created_settings "$dir" || fail "the copy on the second display did not start"
+  kill "$server"
+  wait_until 30 has_ended "$pid" || fail "the program outlived its display"
+  has_saved_schedule "$dir" || fail "the loss of the display lost the reminder state"
+}
+
+# Two copies started at the same instant: exactly one of them runs on, and
+# the other says so and ends with status 0.
+check_pairs_leave_one_copy() {
+  local dir="$work/pairs" pair first second ended log survivor status
+  make_app_dir "$dir"
+  for ((pair = 1; pair <= 20; pair++)); do
+    start_copy_in "$dir" "$dir/first"
+    first=$!
+    start_copy_in "$dir" "$dir/second"
+    second=$!
+    pids+=("$first" "$second")
+    wait_until 30 either_has_ended "$first" "$second" || fail "pair $pair: both copies run"
+    if has_ended "$first"; then
+      ended="$first" log="$dir/first" survivor="$second"
+    else
+      ended="$second" log="$dir/second" survivor="$first"
+    fi
+    status=0
+    wait "$ended" || status=$?
+    [ "$status" -eq 0 ] || fail "pair $pair: the ending copy ended with status $status"
+    printed_already_running "$log" || fail "pair $pair: the ending copy printed: $(cat -A "$log.out")"
+    wait_until 30 shows_a_window "$survivor" || fail "pair $pair: no copy runs"
+    kill "$survivor"
+    wait_until 30 has_ended "$survivor" || fail "pair $pair: the running copy did not end"
+    wait "$survivor" || true
+  done
+}
+
+# expect_refused <application directory> <what>: a further start there says
+# that the program runs already and ends with status 0.
+expect_refused() {
+  local pid status=0
+  start_copy_in "$1" "$1/refused"
+  pid=$!
+  pids+=("$pid")
+  wait_until 30 has_ended "$pid" || fail "$2: a second copy runs"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$2: the second copy ended with status $status"
+  printed_already_running "$1/refused" || fail "$2: the second copy printed: $(cat -A "$1/refused.out")"
+}
+
+# A program below a path longer than 255 bytes keeps its single-instance test
+# and its data directory, also after an update replaced its file on disk.
+check_long_path_and_update_keep_one_copy() {
+  local dir pid
+  dir="$work/$(printf 'long%.0s' {1..40})/$(printf 'path%.0s' {1..40})"
+  mkdir -p "$dir"
+  cp "$program" "$dir/alarmfunktion"
+  start_copy_in "$dir" "$dir/run"
+  pid=$!
+  pids+=("$pid")
+  wait_until 30 shows_a_window "$pid" || fail "the copy below a long path did not start"
+  [ -d "$dir/qdaten" ] || fail "the data directory below a long path is missing"
+  expect_refused "$dir" "below a long path"
+  cp "$program" "$dir/alarmfunktion.new"
+  mv "$dir/alarmfunktion.new" "$dir/alarmfunktion"
+  expect_refused "$dir" "after an update"
+  is_running "$pid" || fail "the first copy ended with a second one"
+  kill "$pid"
+}
+
+check_what_survives() {
+  check_signal_saves_schedule TERM
+  check_signal_saves_schedule HUP
+  check_display_loss_saves_schedule
+  check_pairs_leave_one_copy
+  check_long_path_and_update_keep_one_copy
+}
+
 # /proc/self/exe names the real file, so the application directory is where
 # the copy lies, not where a link would.
 mkdir -p "$app/qdaten" "$work/runtime"
@@ -228,5 +361,7 @@ first_status=0
 wait "$first" || first_status=$?
 [ "$first_status" -eq 0 ] || fail "the program ended with status $first_status"
 grep -q '^Letzte=' "$app/settings.ini" || fail "the reminder state was not saved at the end"
+
+check_what_survives
 
 echo "tray end-to-end test passed"

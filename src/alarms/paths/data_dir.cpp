@@ -12,18 +12,11 @@ namespace quintrelo {
 
 namespace {
 
-// The data directory was held in a short string; its limits stay with it.
-constexpr std::size_t kMaxPathText = 255;
-
-// A first line that names a path never runs longer; the rest of the file,
-// however large, is never read.
+// A first line that names a path never runs longer than the system's own
+// path limit; the rest of the file, however large, is never read.
 constexpr std::size_t kDatapathReadSize = 4096;
 
 std::string dataDir;
-
-std::string CutToLimit(const std::string& s) {
-  return s.substr(0, kMaxPathText);
-}
 
 bool EntryExists(const std::string& path) {
   struct stat status {};
@@ -38,7 +31,7 @@ bool DirectoryExists(const std::string& path) {
 // The first line of the content, spaces trimmed; it ends before the first
 // carriage return or line feed.
 std::string FirstLine(const std::string& content) {
-  std::string line = CutToLimit(content);
+  std::string line = content;
   if (const std::int32_t cr = CharPos(line, '\r'); cr > 0) {
     line = SubStr(line, 1, cr - 1);
   }
@@ -61,7 +54,7 @@ std::string ConfiguredDataDir(const std::string& configName) {
   while (!line.empty() && line.back() == '/') {
     line.pop_back();
   }
-  const std::string named = CutToLimit(line + "/");
+  const std::string named = line + "/";
   return DirectoryExists(named) ? named : std::string();
 }
 
@@ -70,11 +63,11 @@ std::string ConfiguredDataDir(const std::string& configName) {
 void DetermineDataDir() {
   std::string configured;
   try {
-    configured = ConfiguredDataDir(CutToLimit(GetAppDir() + "Datapath.ini"));
+    configured = ConfiguredDataDir(GetAppDir() + "Datapath.ini");
   } catch (const std::exception&) {
     // An unreadable "Datapath.ini" silently means the default directory.
   }
-  dataDir = configured.empty() ? CutToLimit(CutToLimit(GetAppDir()) + "qdaten/") : configured;
+  dataDir = configured.empty() ? GetAppDir() + "qdaten/" : configured;
 }
 
 void InitDataDir() {

@@ -14,8 +14,7 @@ void InitDataDir();
 // "qdaten/" below the application directory.
 void DetermineDataDir();
 
-// The data directory, at most 255 bytes; it ends in "/" unless the limit
-// cut that off.
+// The data directory, ending in "/".
 std::string GetDataDir();
 
 }  // namespace quintrelo

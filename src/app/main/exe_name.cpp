@@ -1,23 +1,27 @@
 #include "app/main/exe_name.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "tools/files/symlinks.h"
 
 namespace quintrelo {
 
-namespace {
-
-constexpr std::size_t kMaxExeName = 255;
-
-}  // namespace
-
 std::string ReadExeName(const std::string& link) {
-  std::string target(kMaxExeName + 1, '\0');
-  const ssize_t length = readlink(link.c_str(), target.data(), target.size());
-  if (length <= 0 || static_cast<std::size_t>(length) > kMaxExeName || target[0] != '/') {
+  const std::optional<std::string> target = ReadLinkTarget(link);
+  if (!target || target->empty() || target->front() != '/') {
     return {};
   }
-  target.resize(static_cast<std::size_t>(length));
-  return target;
+  return WithoutDeletedMark(*target);
+}
+
+std::string WithoutDeletedMark(const std::string& target) {
+  struct stat status {};
+  if (!target.ends_with(kDeletedMark) || lstat(target.c_str(), &status) == 0) {
+    return target;
+  }
+  return target.substr(0, target.size() - kDeletedMark.size());
 }
 
 }  // namespace quintrelo

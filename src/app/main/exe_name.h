@@ -1,12 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quintrelo {
 
-// The absolute path of the program's own executable as the link names it;
-// empty when the link cannot be read, its target is longer than 255
-// characters or is not absolute.
+// What the kernel appends to the link of a process whose executable was
+// removed or replaced on disk since it started.
+inline constexpr std::string_view kDeletedMark = " (deleted)";
+
+// The absolute path of the program's own executable as the link names it,
+// of any length; empty when the link cannot be read or its target is not
+// absolute.
 std::string ReadExeName(const std::string& link = "/proc/self/exe");
+
+// An executable link's target without the kernel's deleted mark, so that a
+// copy still running an executable replaced by an update counts as the
+// program at that path. A file whose name really ends so keeps it.
+std::string WithoutDeletedMark(const std::string& target);
 
 }  // namespace quintrelo

@@ -2,34 +2,24 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
+#include <optional>
+#include <system_error>
 
+#include "app/main/exe_name.h"
+#include "app/main/proc_stat.h"
+#include "tools/files/symlinks.h"
 #include "tools/text/numbers.h"
 
 namespace quintrelo {
 
 namespace {
 
-// The kernel gives up on longer chains as well.
-constexpr int kMaxLinkLevels = 40;
+using Listing = std::unique_ptr<DIR, int (*)(DIR*)>;
 
-bool ReadLink(const std::string& link, std::string& target) {
-  std::string buffer(4096, '\0');
-  const ssize_t length = readlink(link.c_str(), buffer.data(), buffer.size());
-  if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) {
-    return false;
-  }
-  buffer.resize(static_cast<std::size_t>(length));
-  target = std::move(buffer);
-  return true;
-}
-
-bool IsSymbolicLink(const std::string& name, bool& exists) {
-  struct stat status {};
-  exists = lstat(name.c_str(), &status) == 0;
-  return exists && S_ISLNK(status.st_mode);
+Listing OpenListing(const std::string& dir) {
+  return Listing(opendir(dir.c_str()), closedir);
 }
 
 bool IsDirectory(const std::string& path, const dirent& entry) {
@@ -40,49 +30,68 @@ bool IsDirectory(const std::string& path, const dirent& entry) {
   return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool IsProcessEntry(const std::string& name) {
+std::optional<std::int32_t> ProcessId(const std::string& name) {
   std::int32_t pid = 0;
-  return TryStrToInt(name, pid) && pid != 0;
+  return TryStrToInt(name, pid) && pid != 0 ? std::optional(pid) : std::nullopt;
+}
+
+// What the process runs. The kernel names a file replaced since the start
+// by its path with the deleted mark; no link lies beyond such a name.
+std::string ExecutableOf(const std::string& processDir) {
+  const std::string link = processDir + "/exe";
+  const std::optional<std::string> target = ReadLinkTarget(link);
+  if (!target) {
+    return {};
+  }
+  const std::string unmarked = WithoutDeletedMark(*target);
+  return unmarked != *target ? unmarked : ResolveLinkChain(link);
+}
+
+bool HoldsRunningMark(const std::string& processDir) {
+  const std::string mark = "/memfd:" + std::string(kRunningMarkName) + std::string(kDeletedMark);
+  const std::string fdDir = processDir + "/fd";
+  const Listing listing = OpenListing(fdDir);
+  if (!listing) {
+    return false;
+  }
+  while (const dirent* entry = readdir(listing.get())) {
+    if (ReadLinkTarget(fdDir + "/" + entry->d_name) == mark) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
 std::string ResolveLinkChain(const std::string& link) {
-  std::string name = link;
-  for (int level = 0; level < kMaxLinkLevels; ++level) {
-    bool exists = false;
-    if (!IsSymbolicLink(name, exists)) {
-      return exists ? name : std::string();
-    }
-    std::string target;
-    if (!ReadLink(name, target)) {
-      return {};
-    }
-    if (target.empty() || target.front() != '/') {
-      target = name.substr(0, name.rfind('/') + 1) + target;
-    }
-    name = std::move(target);
+  try {
+    const std::string name = FollowLinkChain(link);
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0 ? name : std::string();
+  } catch (const std::system_error&) {
+    return {};
   }
-  return {};
 }
 
-std::int32_t CountRunningInstances(const std::string& exeName, const std::string& procDir) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(procDir.c_str()), closedir);
-  if (!listing) {
-    return 0;
+std::vector<RunningCopy> FindRunningCopies(const std::string& exeName, const std::string& procDir) {
+  std::vector<RunningCopy> copies;
+  const Listing listing = OpenListing(procDir);
+  // Without the program's own path there is nothing to compare.
+  if (!listing || exeName.empty()) {
+    return copies;
   }
-  std::int32_t count = 0;
   while (const dirent* entry = readdir(listing.get())) {
-    const std::string name = entry->d_name;
-    const std::string entryPath = procDir + "/" + name;
-    if (!IsDirectory(entryPath, *entry) || !IsProcessEntry(name)) {
+    const std::string processDir = procDir + "/" + entry->d_name;
+    const std::optional<std::int32_t> pid = ProcessId(entry->d_name);
+    if (!pid || !IsDirectory(processDir, *entry) || ExecutableOf(processDir) != exeName) {
       continue;
     }
-    if (ResolveLinkChain(entryPath + "/exe") == exeName) {
-      ++count;
+    if (const std::optional<std::uint64_t> startTime = ReadStartTime(processDir)) {
+      copies.push_back({*pid, *startTime, HoldsRunningMark(processDir)});
     }
   }
-  return count;
+  return copies;
 }
 
 }  // namespace quintrelo

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/main/exe_name.h"
-#include "app/main/instances.h"
+#include "app/main/session_end.h"
+#include "app/main/single_instance.h"
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/main_icon.h"
 #include "app/mainwindow/message_box.h"
@@ -21,13 +23,6 @@ constexpr char kApplicationTitle[] = "quintrelo Alarmfunktion";
 constexpr char kAlreadyRunning[] =
     "\nTerminating, because this application is already running.\n\n";
 
-// Without the program's own path there is nothing to compare: the test then
-// protects as little as it does without /proc.
-bool AnotherCopyRuns() {
-  const std::string exeName = ReadExeName();
-  return !exeName.empty() && CountRunningInstances(exeName) >= 2;
-}
-
 int RunTrayApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
   InstallQtGermanTranslation();
@@ -35,6 +30,11 @@ int RunTrayApplication(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallMessageBoxHandler();
   std::unique_ptr<TMainForm> form;
+  const SessionEnd sessionEnd([&form] {
+    if (form) {
+      form->SaveSchedule();
+    }
+  });
   try {
     form = std::make_unique<TMainForm>();
   } catch (const std::exception& error) {
@@ -42,7 +42,11 @@ int RunTrayApplication(int& argc, char** argv) {
     ShowMessageDlg(nullptr, kApplicationTitle, error.what(), mtError, MsgDlgButtons({mbOK}), 0);
     return 1;
   }
-  return QApplication::exec();
+  const int status = sessionEnd.EndRequested() ? 0 : QApplication::exec();
+  // Saves the schedule while a signal can still end the dialog that reports
+  // a failed save.
+  form.reset();
+  return status;
 }
 
 }  // namespace
@@ -50,7 +54,10 @@ int RunTrayApplication(int& argc, char** argv) {
 int StartUp(int& argc, char** argv) {
   QCoreApplication::setApplicationName(kApplicationTitle);
   RegisterMainIcon();
-  if (AnotherCopyRuns()) {
+  // Without the program's own path there is nothing to compare: the test
+  // then protects as little as it does without /proc.
+  const std::optional<RunningMark> mark = ClaimTheRun(ReadExeName());
+  if (!mark) {
     std::fputs(kAlreadyRunning, stdout);
     return 0;
   }

@@ -156,6 +156,10 @@ void TMainForm::FormDestroy() {
   Schedule.reset();
 }
 
+void TMainForm::SaveSchedule() {
+  Schedule->Save();
+}
+
 void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = false;
   hide();

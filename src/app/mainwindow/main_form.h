@@ -35,6 +35,10 @@ class TMainForm : public QWidget {
   // Runs FormDestroy, which saves the reminder schedule.
   ~TMainForm() override;
 
+  // Saves the reminder schedule now, for an end of the session that leaves
+  // no time for the normal shutdown. Errors reach the caller.
+  void SaveSchedule();
+
   // The event handlers, bound to their components' events.
   void FormCloseQuery(bool& canClose);
   void FormResize();

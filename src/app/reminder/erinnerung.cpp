@@ -28,7 +28,9 @@ TErinnerung::TErinnerung() {
 
 TErinnerung::~TErinnerung() {
   try {
-    Save();
+    if (saved_ != ToStoredTexts()) {
+      Save();
+    }
   } catch (...) {
     // Nothing is left to report to; every write replaces the file whole, so
     // the file still holds the state of the last successful save.
@@ -45,10 +47,17 @@ void TErinnerung::Load() {
 }
 
 void TErinnerung::Save() const {
-  WriteSettingString(kSection, kLetzteKey, LetzteToText(Letzte));
-  WriteSettingInteger(kSection, kTurnusKey, Turnus);
-  WriteSettingInteger(kSection, kNummerKey, Nummer);
-  WriteSettingString(kSection, kHashKey, StrToHex(Hash));
+  const StoredTexts texts = ToStoredTexts();
+  saved_.reset();
+  WriteSettingString(kSection, kLetzteKey, texts[0]);
+  WriteSettingString(kSection, kTurnusKey, texts[1]);
+  WriteSettingString(kSection, kNummerKey, texts[2]);
+  WriteSettingString(kSection, kHashKey, texts[3]);
+  saved_ = texts;
+}
+
+TErinnerung::StoredTexts TErinnerung::ToStoredTexts() const {
+  return {LetzteToText(Letzte), std::to_string(Turnus), std::to_string(Nummer), StrToHex(Hash)};
 }
 
 TDateTime TErinnerung::NextTime() const {

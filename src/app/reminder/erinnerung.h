@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tools/date/datetime.h"
@@ -14,9 +16,10 @@ class TErinnerung {
   // Loads the schedule. An error of the settings file makes construction
   // fail, so a half-loaded state is never saved.
   TErinnerung();
-  // Saves the schedule. A destructor cannot pass an error on, so a failed
-  // save here is dropped; "settings.ini" then keeps its last complete state.
-  // Call Save first wherever an error can still be shown.
+  // Saves the schedule unless the last save already wrote this very state.
+  // A destructor cannot pass an error on, so a failed save here is dropped;
+  // "settings.ini" then keeps its last complete state. Call Save first
+  // wherever an error can still be shown.
   ~TErinnerung();
   TErinnerung(const TErinnerung&) = delete;
   TErinnerung& operator=(const TErinnerung&) = delete;
@@ -38,6 +41,14 @@ class TErinnerung {
   // The fingerprint of the alarm state at the last reminder that opened the
   // window, as raw bytes; empty when there is none.
   std::string Hash;
+
+ private:
+  // The four values as "settings.ini" holds them, in the order of the keys.
+  using StoredTexts = std::array<std::string, 4>;
+  StoredTexts ToStoredTexts() const;
+
+  // What the last successful save wrote.
+  mutable std::optional<StoredTexts> saved_;
 };
 
 }  // namespace quintrelo

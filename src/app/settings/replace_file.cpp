@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "tools/errors/errors.h"
+#include "tools/files/symlinks.h"
+#include "tools/files/unique_fd.h"
 
 namespace quintrelo {
 
@@ -18,6 +22,47 @@ namespace {
                     "\": " + std::generic_category().message(error));
 }
 
+void CheckCall(bool succeeded) {
+  if (!succeeded) {
+    throw std::system_error(errno, std::generic_category());
+  }
+}
+
+// The file as it stands, opened for writing as a direct write would open it,
+// so that a file the user may not write refuses the rewrite too. Nothing is
+// open when there is no file yet.
+UniqueFd OpenExistingForWriting(const std::string& target) {
+  UniqueFd file(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  CheckCall(file.IsOpen() || errno == ENOENT);
+  return file;
+}
+
+struct TemporaryFile {
+  std::string name;
+  UniqueFd file;
+};
+
+// A new file beside the target under a name no other writer uses: the
+// process id tells processes apart, the counter the saves of one process. A
+// name that is taken, by a leftover of any kind, is passed over. When the
+// directory lets no file be created, that is an error unless the caller can
+// do without (nothing is returned then).
+std::optional<TemporaryFile> CreateTemporaryFile(const std::string& target, bool canDoWithout) {
+  static std::atomic<unsigned> counter{0};
+  const std::string prefix = target + ".tmp." + std::to_string(getpid()) + ".";
+  while (true) {
+    std::string name = prefix + std::to_string(counter++);
+    UniqueFd file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (file.IsOpen()) {
+      return TemporaryFile{std::move(name), std::move(file)};
+    }
+    if (canDoWithout && (errno == EACCES || errno == EPERM)) {
+      return std::nullopt;
+    }
+    CheckCall(errno == EEXIST);
+  }
+}
+
 void WriteAll(int fd, const std::string& content) {
   std::size_t done = 0;
   while (done < content.size()) {
@@ -25,50 +70,57 @@ void WriteAll(int fd, const std::string& content) {
     if (written < 0 && errno == EINTR) {
       continue;
     }
-    if (written < 0) {
-      throw std::system_error(errno, std::generic_category());
-    }
+    CheckCall(written >= 0);
     done += static_cast<std::size_t>(written);
   }
 }
 
 // The replacement keeps the access rights that the user gave the old file.
-void TakeOverMode(int fd, const std::string& path) {
+void TakeOverMode(int fd, const UniqueFd& existing) {
   struct stat old {};
-  if (stat(path.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0) {
-    throw std::system_error(errno, std::generic_category());
+  if (existing.IsOpen()) {
+    CheckCall(fstat(existing.Get(), &old) == 0);
+    CheckCall(fchmod(fd, old.st_mode & 07777) == 0);
   }
 }
 
-void FillTemporary(int fd, const std::string& path, const std::string& content) {
-  TakeOverMode(fd, path);
-  WriteAll(fd, content);
-  if (fsync(fd) != 0) {
-    throw std::system_error(errno, std::generic_category());
+void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary,
+                             const UniqueFd& existing, const std::string& content) {
+  try {
+    TakeOverMode(temporary.file.Get(), existing);
+    WriteAll(temporary.file.Get(), content);
+    CheckCall(fsync(temporary.file.Get()) == 0);
+    CheckCall(temporary.file.Close());
+    CheckCall(rename(temporary.name.c_str(), target.c_str()) == 0);
+  } catch (const std::system_error&) {
+    unlink(temporary.name.c_str());
+    throw;
   }
+}
+
+// Where no temporary file can be made, the file itself takes the content,
+// as a direct write would; a failure part-way leaves it damaged.
+void RewriteInPlace(const UniqueFd& existing, const std::string& content) {
+  WriteAll(existing.Get(), content);
+  CheckCall(ftruncate(existing.Get(), static_cast<off_t>(content.size())) == 0);
+  CheckCall(fsync(existing.Get()) == 0);
 }
 
 }  // namespace
 
 void ReplaceFileContent(const std::string& path, const std::string& content) {
-  const std::string temporary = path + ".tmp";
-  // A leftover of a save that was cut off is stale; start from a new file.
-  unlink(temporary.c_str());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    RaiseWriteError(path, errno);
-  }
   try {
-    FillTemporary(fd, path, content);
+    // A link stays a link: what changes is the file it leads to.
+    const std::string target = FollowLinkChain(path);
+    const UniqueFd existing = OpenExistingForWriting(target);
+    std::optional<TemporaryFile> temporary = CreateTemporaryFile(target, existing.IsOpen());
+    if (temporary) {
+      ReplaceThroughTemporary(target, *temporary, existing, content);
+    } else {
+      RewriteInPlace(existing, content);
+    }
   } catch (const std::system_error& failure) {
-    close(fd);
-    unlink(temporary.c_str());
     RaiseWriteError(path, failure.code().value());
-  }
-  if (close(fd) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    RaiseWriteError(path, error);
   }
 }
 

@@ -31,6 +31,8 @@ TEST_F(AppDirTest, IsTheDirectoryOfTheExpandedExecutablePath) {
       {"/opt/quintrelo/bin/../../alarm", "/opt/"},
       {"/opt/../alarm", "/"},
       {"/alarm", "/"},
+      {"/" + std::string(200, 'x') + "/" + std::string(200, 'y') + "/alarm",
+       "/" + std::string(200, 'x') + "/" + std::string(200, 'y') + "/"},
   };
   for (const Case& c : cases) {
     InitAppDir(c.executable);

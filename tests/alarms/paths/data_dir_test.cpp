@@ -128,19 +128,19 @@ TEST_F(DataDirTest, DatapathAsLinkCountsOnlyWhenItsTargetExists) {
   EXPECT_EQ(GetDataDir(), DefaultDir());
 }
 
-TEST_F(DataDirTest, OnlyTheFirst255BytesOfDatapathCount) {
-  // A directory whose path is exactly 255 bytes long.
-  const std::string longDir = root_ + "/" + std::string(255 - root_.size() - 1, 'd');
-  ASSERT_EQ(longDir.size(), 255u);
+TEST_F(DataDirTest, LongPathsInDatapathAreTakenWhole) {
+  const std::string longDir = root_ + "/" + std::string(200, 'd') + "/" + std::string(100, 'e');
+  ASSERT_GT(longDir.size(), 300u);
+  MakeDirectory(root_ + "/" + std::string(200, 'd'));
   MakeDirectory(longDir);
 
-  WriteFile(Datapath(), longDir + "/ignored/beyond/the/limit");
+  WriteFile(Datapath(), longDir + "\nfurther lines");
   DetermineDataDir();
-  EXPECT_EQ(GetDataDir(), longDir) << "no room left for the final slash";
+  EXPECT_EQ(GetDataDir(), longDir + "/");
 
-  WriteFile(Datapath(), std::string(250, ' ') + "/data\n");
+  WriteFile(Datapath(), std::string(250, ' ') + root_ + "/data\n");
   DetermineDataDir();
-  EXPECT_EQ(GetDataDir(), DefaultDir()) << "the name lies beyond the first 255 bytes";
+  EXPECT_EQ(GetDataDir(), root_ + "/data/") << "the name lies beyond the first 255 bytes";
 }
 
 // Reading the whole tebibyte would end in a failed allocation, and so in the
@@ -151,11 +151,11 @@ TEST_F(DataDirTest, OnlyTheBeginningOfAHugeDatapathIsRead) {
   EXPECT_EQ(GetDataDir(), root_ + "/data/");
 }
 
-TEST_F(DataDirTest, DefaultIsCutTo255Bytes) {
+TEST_F(DataDirTest, DefaultBelowALongApplicationDirectoryIsWhole) {
   const std::string longApp = "/" + std::string(250, 'a') + "/";
   InitAppDir(longApp + "alarm");
   DetermineDataDir();
-  EXPECT_EQ(GetDataDir(), longApp + "qda");
+  EXPECT_EQ(GetDataDir(), longApp + "qdaten/");
 }
 
 TEST_F(DataDirTest, MissingDefaultIsCreatedWithTheRightsTheUmaskLeaves) {

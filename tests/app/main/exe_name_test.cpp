@@ -11,18 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::TempDir;
+using test_support::WriteFile;
 
-TEST(ReadExeName, TakesAnAbsoluteTargetOfAtMost255Characters) {
+TEST(ReadExeName, TakesAnAbsoluteTargetOfAnyLength) {
   const TempDir dir;
-  const std::string at255 = "/" + std::string(254, 'a');
   const std::string at256 = "/" + std::string(255, 'a');
+  const std::string deep = "/" + std::string(200, 'b') + "/" + std::string(200, 'c') + "/" +
+                           std::string(200, 'd') + "/alarmfunktion";
   const struct {
     std::string target;  // empty: no link at all
     std::string expected;
   } cases[] = {
       {"/opt/quintrelo/alarmfunktion", "/opt/quintrelo/alarmfunktion"},
-      {at255, at255},
-      {at256, ""},
+      {at256, at256},
+      {deep, deep},
       {"quintrelo/alarmfunktion", ""},
       {"", ""},
   };
@@ -38,6 +40,28 @@ TEST(ReadExeName, TakesAnAbsoluteTargetOfAtMost255Characters) {
 
 TEST(ReadExeName, OwnExecutableByDefault) {
   EXPECT_EQ(ReadExeName(), fs::read_symlink("/proc/self/exe").string());
+}
+
+// The kernel's link to an executable replaced since the start reads
+// "<path> (deleted)"; only a file that really bears that name keeps it.
+TEST(WithoutDeletedMark, TakesTheMarkOffWhereNoSuchFileExists) {
+  const TempDir dir;
+  const std::string real = dir.Path() + "/alarmfunktion (deleted)";
+  WriteFile(real, "program");
+  const struct {
+    std::string target;
+    std::string expected;
+  } cases[] = {
+      {"/opt/quintrelo/alarmfunktion (deleted)", "/opt/quintrelo/alarmfunktion"},
+      {"/opt/quintrelo/alarmfunktion", "/opt/quintrelo/alarmfunktion"},
+      {"/opt/quintrelo/alarmfunktion(deleted)", "/opt/quintrelo/alarmfunktion(deleted)"},
+      {"/opt/quintrelo/alarmfunktion (deleted) (deleted)",
+       "/opt/quintrelo/alarmfunktion (deleted)"},
+      {real, real},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithoutDeletedMark(c.target), c.expected) << c.target;
+  }
 }
 
 }  // namespace

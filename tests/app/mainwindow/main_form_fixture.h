@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <memory>
 #include <string>
 
 #include "app/mainwindow/main_form.h"
+#include "support/loop_guard.h"
 #include "support/temp_dir.h"
 #include "tools/date/clock.h"
 
@@ -19,19 +17,6 @@ class SettableClock : public Clock {
  public:
   TDateTime Now() const override { return now; }
   TDateTime now = 0;
-};
-
-// Ends a test's event loop that the program fails to end.
-class LoopGuard {
- public:
-  LoopGuard() {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    timer_.start(10000);
-  }
-
- private:
-  QTimer timer_;
 };
 
 // 1 June 2026 is day 46174 since 30 December 1899.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include "support/fixed_clock.h"
 
 #include <cmath>
+#include <functional>
 
 #include "alarms/paths/app_dir.h"
 #include "app/settings/settings.h"
@@ -19,6 +21,7 @@ namespace {
 using test_support::FixedClock;
 
 using test_support::MakeDirectory;
+using test_support::PathExists;
 using test_support::ReadFile;
 using test_support::TempDir;
 using test_support::WithoutRootOverride;
@@ -220,6 +223,45 @@ TEST_F(ErinnerungTest, DestructionSavesTheState) {
   }
   // 12:34:56 is 46174.524259259262180... days; cut after ten fraction digits.
   EXPECT_EQ(Settings(), "[Alarm]\nTurnus=4\nNummer=7\nLetzte=46174,5242592592\n");
+}
+
+// At exit the window saves the schedule, and then frees it: the state must
+// reach the file once, not twice, but a change made after the save must not
+// be lost.
+TEST_F(ErinnerungTest, DestructionSavesOnlyWhatTheLastSaveDidNotWrite) {
+  struct Case {
+    std::string name;
+    std::function<void(TErinnerung&)> changeAfterSave;
+    bool savesAgain;
+  };
+  const Case cases[] = {
+      {"Unchanged", [](TErinnerung&) {}, false},
+      {"Reminded", [this](TErinnerung& s) { s.Letzte = now_ + kHour; }, true},
+      {"NewHash", [](TErinnerung& s) { s.Hash = "\x01"; }, true},
+      {"OtherTurnus", [](TErinnerung& s) { s.Turnus = 3; }, true},
+      {"OtherNummer", [](TErinnerung& s) { s.Nummer = 9; }, true},
+  };
+  for (const Case& c : cases) {
+    {
+      TErinnerung schedule;
+      schedule.Save();
+      ASSERT_EQ(unlink(path_.c_str()), 0);
+      c.changeAfterSave(schedule);
+    }
+    EXPECT_EQ(PathExists(path_), c.savesAgain) << c.name;
+    unlink(path_.c_str());
+  }
+}
+
+TEST_F(ErinnerungTest, DestructionSavesAgainAfterAFailedSave) {
+  {
+    TErinnerung schedule;
+    ASSERT_EQ(unlink(path_.c_str()), 0);
+    MakeDirectory(path_);
+    EXPECT_THROW(schedule.Save(), EInOutError);
+    ASSERT_EQ(rmdir(path_.c_str()), 0);
+  }
+  EXPECT_EQ(Settings(), "[Alarm]\nLetzte=46174,5242592592\nTurnus=1\nNummer=1\n");
 }
 
 TEST_F(ErinnerungTest, FailedLoadFailsConstructionAndLeavesTheFileUntouched) {

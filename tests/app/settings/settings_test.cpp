@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
+#include <set>
 
 #include "alarms/paths/app_dir.h"
 #include "support/temp_dir.h"
@@ -48,7 +50,15 @@ class SettingsTest : public ::testing::Test {
       EXPECT_NE(error.Message().find("\"" + path_ + "\""), std::string::npos) << error.Message();
     }
     EXPECT_EQ(Settings(), before);
-    EXPECT_FALSE(PathExists(path_ + ".tmp"));
+    EXPECT_EQ(AppDirEntries(), std::set<std::string>{"settings.ini"})
+        << "no temporary file is left";
+  }
+  std::set<std::string> AppDirEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(app_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
   }
 
   static constexpr const char* kStranger = "[Alarm]\nTurnus=4\nNummer=99\n";
@@ -201,7 +211,7 @@ TEST_F(SettingsTest, LeftoverOfACutOffSaveDoesNotHinderTheNext) {
   WriteFile(path_ + ".tmp", "[Alarm]\nTur");
   WriteSettingInteger("Alarm", "Turnus", 2);
   EXPECT_EQ(Settings(), "[Alarm]\nTurnus=2\n");
-  EXPECT_FALSE(PathExists(path_ + ".tmp"));
+  EXPECT_EQ(ReadFile(path_ + ".tmp"), "[Alarm]\nTur") << "not this save's to remove";
 }
 
 TEST_F(SettingsTest, RewriteKeepsTheAccessRightsOfTheFile) {

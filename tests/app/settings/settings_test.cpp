@@ -185,6 +185,9 @@ TEST_F(SettingsTest, SettingsThatCannotBeReadRaise) {
 TEST_F(SettingsTest, WriteIntoAnUnwritableDirectoryRaisesAndKeepsTheFile) {
   const std::string before = "[Alarm]\nTurnus=1\nNummer=1\n";
   WriteFile(path_, before);
+  // Whatever the umask: the user below may neither make a file beside it
+  // nor rewrite it in place.
+  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
   ASSERT_EQ(chmod(app_.c_str(), 0555), 0);
   const WithoutRootOverride asUser;
   ExpectWriteFailsAndKeepsFile(before);

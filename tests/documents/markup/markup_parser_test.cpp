@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "documents/markup/markup_test_support.h"
+#include "documents/markup/parser_comparison.h"
 #include "documents/markup/xml_doc.h"
 #include "tools/errors/errors.h"
 
@@ -29,6 +30,7 @@ void ExpectLoad(const LoadCase& c) {
   EXPECT_EQ(ok, c.error.empty()) << c.markup;
   EXPECT_EQ(errMsg, c.error) << c.markup;
   EXPECT_EQ(DescribeChildren(doc), c.tree) << c.markup;
+  EXPECT_EQ(reference::LoadDifference(c.markup), "") << c.markup;
 }
 
 TEST(LoadFromString, ParsesTheForgivingGrammar) {
@@ -225,6 +227,7 @@ TEST(ParseNextElement, CutsTheFirstElementOffTheFront) {
     EXPECT_EQ(content, c.content) << c.text;
     EXPECT_EQ(isValue, c.isValue) << c.text;
     EXPECT_EQ(s, c.rest) << c.text;
+    EXPECT_EQ(reference::CutDifference(c.text), "") << c.text;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "documents/markup/entities.h"
 #include "documents/markup/markup_messages.h"
 #include "documents/markup/tag_text.h"
+#include "documents/markup/xml_doc.h"
 #include "tools/errors/errors.h"
 
 namespace quintrelo {
@@ -46,6 +47,10 @@ void ElementWalk::Run() {
     if (frames_.size() > kMaxNesting) {
       throw EXML(kNestedTooDeep);
     }
+    if (elements_ == TXMLDoc::MaxElements) {
+      throw EXML(kTooManyTags);
+    }
+    ++elements_;
     TakeElement(open, close);
   }
 }

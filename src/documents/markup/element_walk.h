@@ -23,8 +23,8 @@ class ElementWalk {
  public:
   ElementWalk(TXMLContent& parent, std::string_view text);
 
-  // Raises EXML when a tag does not end and when elements nest too deep;
-  // the elements read before stay.
+  // Raises EXML when a tag does not end, when elements nest too deep and
+  // when there are too many of them; the elements read before stay.
   void Run();
 
  private:
@@ -53,6 +53,7 @@ class ElementWalk {
   std::vector<Frame> frames_;
   std::size_t pos_ = 0;      // where the innermost open element's next child is looked for
   std::size_t greater_ = 0;  // the first '>' at or after the last search for one
+  std::int32_t elements_ = 0;
 };
 
 }  // namespace quintrelo

@@ -16,6 +16,7 @@ constexpr const char* kHeader = "Header wurde nicht beendet";
 constexpr const char* kComment = "Kommentar wurde nicht beendet";
 constexpr const char* kTag = "Tag wurde nicht beendet";
 constexpr const char* kTooDeep = "Tags sind zu tief verschachtelt";
+constexpr const char* kTooMany = "Es sind zu viele Tags vorhanden";
 
 struct LoadCase {
   std::string markup;
@@ -148,6 +149,39 @@ TEST(LoadFromString, FailsOnAHostileNestingWithoutExhaustingTheStack) {
   std::string errMsg;
   EXPECT_FALSE(doc.LoadFromString(markup, errMsg));
   EXPECT_EQ(errMsg, kTooDeep);
+}
+
+// COUNT elements: a container around COUNT - 1 values, the last one named w.
+std::string ValuesInAContainer(std::int32_t count) {
+  std::string markup = "<r>";
+  markup.reserve(4 * static_cast<std::size_t>(count) + 8);
+  for (std::int32_t i = 2; i < count; ++i) {
+    markup += "<v/>";
+  }
+  return markup + "<w>1</w></r>";
+}
+
+TEST(LoadFromString, KeepsAtMostMaxElementsAndFailsAtTheNext) {
+  constexpr std::int32_t kMax = TXMLDoc::MaxElements;
+  const struct {
+    std::int32_t elements;
+    std::string error;
+    std::string lastKept;
+  } cases[] = {
+      {kMax, "", "w"},
+      {kMax + 1, kTooMany, "v"},
+  };
+  for (const auto& c : cases) {
+    TXMLDoc doc;
+    std::string errMsg;
+    EXPECT_EQ(doc.LoadFromString(ValuesInAContainer(c.elements), errMsg), c.error.empty())
+        << c.elements;
+    EXPECT_EQ(errMsg, c.error) << c.elements;
+    ASSERT_EQ(doc.Count(), 1) << c.elements;
+    const auto& container = dynamic_cast<const TXMLContent&>(doc.Items(0));
+    ASSERT_EQ(container.Count(), kMax - 1) << c.elements;
+    EXPECT_EQ(container.Items(kMax - 2).Name, c.lastKept) << c.elements;
+  }
 }
 
 TEST(StripProlog, RemovesOneInstructionThenOneCommentAtTheFirstTag) {

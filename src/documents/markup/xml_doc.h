@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,15 @@ namespace quintrelo {
 // The parser is forgiving by design: it validates nothing, ends an element at
 // the end tag that brings its tag count back to zero whatever that tag's
 // name, and drops text that stands between elements. Its errors are raised as
-// EXML: a '<' without a '>' after it, and elements nested more than 256
-// levels deep (the alarm file nests six).
+// EXML: a '<' without a '>' after it, elements nested more than 256 levels
+// deep (the alarm file nests six), and more than MaxElements elements.
 class TXMLDoc : public TXMLContent {
  public:
+  // A real alarm file holds a few thousand elements. The bound keeps the
+  // tree of a hostile text within memory: every element costs a node of
+  // about a hundred bytes, though its markup may take three.
+  static constexpr std::int32_t MaxElements = 1000000;
+
   TXMLDoc();
 
   // Replaces the document's children by the elements of S. On an error the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "documents/markup/markup_test_support.h"
+#include "documents/markup/parser_comparison.h"
 #include "documents/markup/xml_doc.h"
 #include "tools/errors/errors.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kHeader = "Header wurde nicht beendet";
 constexpr const char* kComment = "Kommentar wurde nicht beendet";
 constexpr const char* kTag = "Tag wurde nicht beendet";
 constexpr const char* kTooDeep = "Tags sind zu tief verschachtelt";
+constexpr const char* kTooMany = "Es sind zu viele Tags vorhanden";
 
 struct LoadCase {
   std::string markup;
@@ -29,6 +31,7 @@ void ExpectLoad(const LoadCase& c) {
   EXPECT_EQ(ok, c.error.empty()) << c.markup;
   EXPECT_EQ(errMsg, c.error) << c.markup;
   EXPECT_EQ(DescribeChildren(doc), c.tree) << c.markup;
+  EXPECT_EQ(reference::LoadDifference(c.markup), "") << c.markup;
 }
 
 TEST(LoadFromString, ParsesTheForgivingGrammar) {
@@ -148,6 +151,39 @@ TEST(LoadFromString, FailsOnAHostileNestingWithoutExhaustingTheStack) {
   EXPECT_EQ(errMsg, kTooDeep);
 }
 
+// COUNT elements: a container around COUNT - 1 values, the last one named w.
+std::string ValuesInAContainer(std::int32_t count) {
+  std::string markup = "<r>";
+  markup.reserve(4 * static_cast<std::size_t>(count) + 8);
+  for (std::int32_t i = 2; i < count; ++i) {
+    markup += "<v/>";
+  }
+  return markup + "<w>1</w></r>";
+}
+
+TEST(LoadFromString, KeepsAtMostMaxElementsAndFailsAtTheNext) {
+  constexpr std::int32_t kMax = TXMLDoc::MaxElements;
+  const struct {
+    std::int32_t elements;
+    std::string error;
+    std::string lastKept;
+  } cases[] = {
+      {kMax, "", "w"},
+      {kMax + 1, kTooMany, "v"},
+  };
+  for (const auto& c : cases) {
+    TXMLDoc doc;
+    std::string errMsg;
+    EXPECT_EQ(doc.LoadFromString(ValuesInAContainer(c.elements), errMsg), c.error.empty())
+        << c.elements;
+    EXPECT_EQ(errMsg, c.error) << c.elements;
+    ASSERT_EQ(doc.Count(), 1) << c.elements;
+    const auto& container = dynamic_cast<const TXMLContent&>(doc.Items(0));
+    ASSERT_EQ(container.Count(), kMax - 1) << c.elements;
+    EXPECT_EQ(container.Items(kMax - 2).Name, c.lastKept) << c.elements;
+  }
+}
+
 TEST(StripProlog, RemovesOneInstructionThenOneCommentAtTheFirstTag) {
   struct Case {
     std::string text;
@@ -225,6 +261,7 @@ TEST(ParseNextElement, CutsTheFirstElementOffTheFront) {
     EXPECT_EQ(content, c.content) << c.text;
     EXPECT_EQ(isValue, c.isValue) << c.text;
     EXPECT_EQ(s, c.rest) << c.text;
+    EXPECT_EQ(reference::CutDifference(c.text), "") << c.text;
   }
 }
 

@@ -84,6 +84,7 @@ class TMainForm : public QWidget {
   TMandantPage& AddPage(const TMandantAlarm& mandant);
   void ClearPages();
   void RebuildPages();
+  void ReplacePageControl();
 
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TMainForm::*handler)());

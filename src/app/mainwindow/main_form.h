@@ -85,6 +85,7 @@ class TMainForm : public QWidget {
   void ClearPages();
   void RebuildPages();
   void ReplacePageControl();
+  void PlaceTabs(const QStringList& captions);
 
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TMainForm::*handler)());

@@ -70,11 +70,8 @@ void TMainForm::ReplacePageControl() {
 
 void TMainForm::RebuildPages() {
   ClearPages();
-  // Qt lays out every tab of a tab bar at each insertion, hidden tabs at a
-  // fraction of the cost: each tab after the first stays hidden until all
-  // are in, and then the bar is laid out once.
-  QTabBar* bar = ui->Page->tabBar();
   TStrings lines;
+  QStringList captions;
   for (std::int32_t index = 0; index < AlarmModel->MandantCount(); ++index) {
     const TMandantAlarm& mandant = AlarmModel->GetMandant(index);
     lines.clear();
@@ -82,15 +79,30 @@ void TMainForm::RebuildPages() {
     if (lines.empty()) {
       lines.push_back(kNoData);
     }
-    TMandantPage& page = AddPage(mandant);
-    page.SetLines(ToShownLines(lines));
-    const int tab = ui->Page->addTab(page.TabSheet, TabCaption(mandant.Bez));
-    bar->setTabVisible(tab, tab == 0);
+    AddPage(mandant).SetLines(ToShownLines(lines));
+    captions.append(TabCaption(mandant.Bez));
+  }
+  PlaceTabs(captions);
+  ui->Page->setVisible(!Pages.empty());
+}
+
+// Qt lays out every tab of a bar at each insertion, hidden tabs at a fraction
+// of the cost, and faster when the bar's tabs lie close together in memory,
+// as they do when nothing else is made between the insertions. So the tabs
+// go in one after the other, each hiding the one before it (the first stays
+// up as the current tab), and come out together, for one layout at the end.
+void TMainForm::PlaceTabs(const QStringList& captions) {
+  QTabBar* bar = ui->Page->tabBar();
+  for (qsizetype index = 0; index < captions.size(); ++index) {
+    const int tab =
+        ui->Page->addTab(Pages[static_cast<std::size_t>(index)]->TabSheet, captions[index]);
+    if (tab > 1) {
+      bar->setTabVisible(tab - 1, false);
+    }
   }
   for (int tab = 1; tab < bar->count(); ++tab) {
     bar->setTabVisible(tab, true);
   }
-  ui->Page->setVisible(!Pages.empty());
 }
 
 }  // namespace quintrelo

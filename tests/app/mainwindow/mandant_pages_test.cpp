@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +154,8 @@ TEST_F(MandantPagesTest, EveryVersionReplacesThePagesWithTheWindowHiddenOrShown)
     TMainForm& form = CreateForm();
     if (shown) {
       form.show();
+      form.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     int age = 1000;
     for (const int count : counts) {
@@ -175,6 +178,10 @@ TEST_F(MandantPagesTest, EveryVersionReplacesThePagesWithTheWindowHiddenOrShown)
         const auto* list = page->currentWidget()->findChild<QListWidget*>();
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->isVisible());
+        // The page control keeps its place in the tab order.
+        Child<QPushButton>("quintreloBt")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
       }
     }
     DestroyForm();

@@ -88,6 +88,8 @@ class TMainForm : public QWidget {
   TMandantPage& AddPage(const TMandantAlarm& mandant);
   void ClearPages();
   void RebuildPages();
+  void ReplacePageControl();
+  void PlaceTabs(const QStringList& captions);
 
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TMainForm::*handler)());

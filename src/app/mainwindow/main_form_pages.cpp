@@ -1,11 +1,13 @@
 // The client tab pages of the main window: one tab per client, rebuilt from
 // nothing whenever the alarm model has evaluated a new version.
-#include <QListWidget>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "alarms/model/alarm.h"
 #include "alarms/model/mandant_alarm.h"
 #include "app/mainwindow/main_form.h"
+#include "app/mainwindow/shown_text.h"
 #include "tools/text/charset.h"
 #include "ui_MainForm.h"
 
@@ -16,13 +18,18 @@ namespace {
 // Every client gets a page, also one without an alarm.
 constexpr char kNoData[] = "Es sind keine Daten vorhanden.";
 
-QStringList ToStringList(const TStrings& lines) {
+QStringList ToShownLines(const TStrings& lines) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines) {
-    list.append(QString::fromStdString(line));
+    list.append(ShownText(line));
   }
   return list;
+}
+
+// The tab bar reads "&" as the mark of a shortcut letter; "&&" draws one "&".
+QString TabCaption(const std::string& bez) {
+  return ShownText(Latin1ToUtf8(bez)).replace(QChar(u'&'), QStringLiteral("&&"));
 }
 
 }  // namespace
@@ -33,20 +40,38 @@ TMandantPage& TMainForm::AddPage(const TMandantAlarm& mandant) {
 }
 
 void TMainForm::ClearPages() {
-  for (std::unique_ptr<TMandantPage>& page : Pages) {
-    page.reset();
-  }
+  ReplacePageControl();
+  // Their controls went with the old page control.
   Pages.clear();
-  ui->Page->hide();
+}
+
+// Deleting the old page control whole frees its sheets at once; taking its
+// tabs out one by one costs time in proportion to the tabs left, per tab.
+void TMainForm::ReplacePageControl() {
+  QTabWidget* old = ui->Page;
+  auto* page = new QTabWidget(this);
+  page->setObjectName(old->objectName());
+  page->setGeometry(old->geometry());
+  page->hide();
+  setTabOrder(ui->quintreloBt, page);
+  setTabOrder(page, ui->ErinnerungBt);
+  if (old->isAncestorOf(focusWidget())) {
+    page->setFocus();
+  }
+  old->blockSignals(true);
+  delete old;
+  ui->Page = page;
+  connect(page, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < Pages.size()) {
+      Pages[static_cast<std::size_t>(index)]->ShowListBox();
+    }
+  });
 }
 
 void TMainForm::RebuildPages() {
   ClearPages();
-  // Sheets that belong to no page; there are none in normal operation.
-  for (int index = ui->Page->count() - 1; index >= 0; --index) {
-    delete ui->Page->widget(index);
-  }
   TStrings lines;
+  QStringList captions;
   for (std::int32_t index = 0; index < AlarmModel->MandantCount(); ++index) {
     const TMandantAlarm& mandant = AlarmModel->GetMandant(index);
     lines.clear();
@@ -54,11 +79,29 @@ void TMainForm::RebuildPages() {
     if (lines.empty()) {
       lines.push_back(kNoData);
     }
-    TMandantPage& page = AddPage(mandant);
-    ui->Page->addTab(page.TabSheet, QString::fromStdString(Latin1ToUtf8(mandant.Bez)));
-    // All lines in one insertion: the list is laid out once, not per line.
-    page.ListBox->addItems(ToStringList(lines));
-    ui->Page->show();
+    AddPage(mandant).SetLines(ToShownLines(lines));
+    captions.append(TabCaption(mandant.Bez));
+  }
+  PlaceTabs(captions);
+  ui->Page->setVisible(!Pages.empty());
+}
+
+// Qt lays out every tab of a bar at each insertion, hidden tabs at a fraction
+// of the cost, and faster when the bar's tabs lie close together in memory,
+// as they do when nothing else is made between the insertions. So the tabs
+// go in one after the other, each hiding the one before it (the first stays
+// up as the current tab), and come out together, for one layout at the end.
+void TMainForm::PlaceTabs(const QStringList& captions) {
+  QTabBar* bar = ui->Page->tabBar();
+  for (qsizetype index = 0; index < captions.size(); ++index) {
+    const int tab =
+        ui->Page->addTab(Pages[static_cast<std::size_t>(index)]->TabSheet, captions[index]);
+    if (tab > 1) {
+      bar->setTabVisible(tab - 1, false);
+    }
+  }
+  for (int tab = 1; tab < bar->count(); ++tab) {
+    bar->setTabVisible(tab, true);
   }
 }
 

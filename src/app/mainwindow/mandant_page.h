@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
+
 #include <cstdint>
 
 class QListWidget;
@@ -8,8 +11,8 @@ class QWidget;
 namespace quintrelo {
 
 // One client's tab: a tab sheet with a list box of the client's alarm lines.
-// The page owns both controls and frees them, which takes the tab out of the
-// page control.
+// The page frees both controls unless the page control they were placed on
+// took them with it.
 class TMandantPage {
  public:
   // The tab sheet keeps Cap as its property "Tag".
@@ -18,8 +21,18 @@ class TMandantPage {
   TMandantPage(const TMandantPage&) = delete;
   TMandantPage& operator=(const TMandantPage&) = delete;
 
-  QListWidget* ListBox;
-  QWidget* TabSheet;
+  // The lines the list box shows once it is made.
+  void SetLines(QStringList lines);
+  // Makes the list box, filled with the lines, when there is none yet. A
+  // list box costs some twenty kilobytes, so a page makes it only when its
+  // tab is first brought up, not for each of thousands of clients.
+  void ShowListBox();
+
+  QPointer<QListWidget> ListBox;
+  QPointer<QWidget> TabSheet;
+
+ private:
+  QStringList lines_;
 };
 
 }  // namespace quintrelo

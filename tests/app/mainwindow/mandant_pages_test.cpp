@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
 
 #include "main_form_fixture.h"
 #include "support/qt_print.h"
@@ -58,10 +62,12 @@ struct Tab {
 
 class MandantPagesTest : public MainFormTest {
  protected:
+  // What each tab shows when the user brings it up.
   std::vector<Tab> Tabs() const {
     std::vector<Tab> tabs;
     auto* page = Child<QTabWidget>("Page");
     for (int index = 0; index < page->count(); ++index) {
+      page->setCurrentIndex(index);
       QWidget* sheet = page->widget(index);
       QStringList lines;
       for (const QListWidget* list : sheet->findChildren<QListWidget*>()) {
@@ -75,7 +81,45 @@ class MandantPagesTest : public MainFormTest {
   }
 
   bool PageShown() const { return !Child<QTabWidget>("Page")->isHidden(); }
+
+  // The caption as the tab bar draws it, "&" read as the shortcut mark.
+  QString DrawnCaption(int index) const {
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(Child<QTabWidget>("Page")->tabBar());
+    return bar->child(index)->text(QAccessible::Name);
+  }
 };
+
+constexpr char kNoData[] = "Es sind keine Daten vorhanden.";
+
+// A version of the file with `count` clients "Mandant <i>" of CAP 10 + i;
+// every odd one has a booking "Buchung <i>" in alarm.
+std::string ClientsFile(int version, int count) {
+  std::string markup = "<ALARM><VERSION>" + std::to_string(version) + "</VERSION>";
+  for (int index = 0; index < count; ++index) {
+    const std::string number = std::to_string(index);
+    markup +=
+        "<MANDANT><CAP>" + std::to_string(10 + index) + "</CAP><BEZ>Mandant " + number + "</BEZ>";
+    if (index % 2 == 1) {
+      markup += "<TERMINBUCHUNGEN><TERMINBUCHUNG><DESC>Buchung " + number +
+                "</DESC><PROGNOSE><DATUM>01.06.26</DATUM></PROGNOSE></TERMINBUCHUNG>"
+                "</TERMINBUCHUNGEN>";
+    }
+    markup += "</MANDANT>";
+  }
+  return markup + "</ALARM>";
+}
+
+std::vector<Tab> ExpectedTabs(int count) {
+  std::vector<Tab> tabs;
+  for (int index = 0; index < count; ++index) {
+    const QString number = QString::number(index);
+    tabs.push_back({"Mandant " + number,
+                    10 + index,
+                    {index % 2 == 1 ? "Buchung " + number : QString(kNoData)}});
+  }
+  return tabs;
+}
 
 TEST_F(MandantPagesTest, OneTabPerClientRebuiltForEveryNewVersion) {
   WriteSettings("[Alarm]\nTurnus=0\n");
@@ -98,6 +142,111 @@ TEST_F(MandantPagesTest, OneTabPerClientRebuiltForEveryNewVersion) {
   form.TimerTimer();
   EXPECT_FALSE(PageShown());
   EXPECT_TRUE(Tabs().empty());
+}
+
+// Each version replaces the pages of the one before, whether the window is
+// hidden or open: more clients, fewer, none, and some again.
+TEST_F(MandantPagesTest, EveryVersionReplacesThePagesWithTheWindowHiddenOrShown) {
+  const int counts[] = {2, 7, 3, 0, 4};
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    WriteSettings("[Alarm]\nTurnus=0\n");
+    TMainForm& form = CreateForm();
+    if (shown) {
+      form.show();
+      form.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    int age = 1000;
+    for (const int count : counts) {
+      SCOPED_TRACE(count);
+      WriteAlarmFile(ClientsFile(age, count), age);
+      age -= 100;
+      form.TimerTimer();
+      auto* page = Child<QTabWidget>("Page");
+      EXPECT_EQ(PageShown(), count > 0);
+      EXPECT_EQ(page->isVisible(), shown && count > 0);
+      EXPECT_EQ(page->currentIndex(), count > 0 ? 0 : -1);
+      for (int index = 0; index < page->count(); ++index) {
+        EXPECT_TRUE(page->isTabVisible(index)) << index;
+      }
+      // The control the window gives its focus to at creation keeps it.
+      EXPECT_TRUE(page->isAncestorOf(form.focusWidget()));
+      EXPECT_EQ(Tabs(), ExpectedTabs(count));
+      if (shown && count > 0) {
+        // Tabs() left the last tab up, brought up after the rebuild.
+        const auto* list = page->currentWidget()->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        // The page control keeps its place in the tab order.
+        Child<QPushButton>("quintreloBt")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
+      }
+    }
+    DestroyForm();
+  }
+}
+
+// Qt reads "&" in a tab's text as the mark of a shortcut letter.
+TEST_F(MandantPagesTest, TabsShowAmpersandsOfTheName) {
+  const struct {
+    const char* bez;  // as the file writes it, ISO-8859-1
+    const char* shown;
+  } cases[] = {
+      {"&amp;", "&"},
+      {"&amp;&amp;&amp;", "&&&"},
+      {"B\xE4"
+       "ckerei K\xF6hler &amp; S\xF6hne",
+       "Bäckerei Köhler & Söhne"},
+      {"&amp;Konto", "&Konto"},
+  };
+  WriteSettings("[Alarm]\nTurnus=0\n");
+  std::string markup = "<ALARM><VERSION>1</VERSION>";
+  for (const auto& c : cases) {
+    markup += std::string("<MANDANT><CAP>1</CAP><BEZ>") + c.bez + "</BEZ></MANDANT>";
+  }
+  WriteAlarmFile(markup + "</ALARM>", 100);
+  CreateForm();
+  auto* page = Child<QTabWidget>("Page");
+  ASSERT_EQ(page->count(), static_cast<int>(std::size(cases)));
+  for (int index = 0; index < page->count(); ++index) {
+    SCOPED_TRACE(cases[index].shown);
+    EXPECT_EQ(DrawnCaption(index), QString::fromUtf8(cases[index].shown));
+    EXPECT_TRUE(QKeySequence::mnemonic(page->tabText(index)).isEmpty());
+  }
+}
+
+// 998 "x", then "ü" as one ISO-8859-1 byte, then 2001 "x": the cut falls
+// right after the two-byte "ü" of the converted text.
+const std::string kLongLatin1 = std::string(998, 'x') + "\xFC" + std::string(2001, 'x');
+const QString kLongShown = QString(998, 'x') + QString::fromUtf8("ü…");
+
+TEST_F(MandantPagesTest, LongTextsAreCutOnScreenWhileTheFingerprintTakesThemWhole) {
+  WriteSettings("[Alarm]\nLetzte=46174,5\nTurnus=2\nNummer=1\n");
+  WriteAlarmFile(
+      "<ALARM><VERSION>1</VERSION><MANDANT><CAP>0</CAP><DETAILS>1</DETAILS>"
+      "<TERMINBUCHUNGEN><TERMINBUCHUNG><DESC>" +
+          kLongLatin1 +
+          "</DESC><PROGNOSE><DATUM>01.06.26</DATUM></PROGNOSE></TERMINBUCHUNG>"
+          "</TERMINBUCHUNGEN></MANDANT></ALARM>",
+      200);
+  TMainForm& form = CreateForm();
+  EXPECT_EQ(Tabs(), (std::vector<Tab>{{"", 0, {kLongShown}}}));
+
+  WriteAlarmFile("<ALARM><VERSION>2</VERSION><MANDANT><CAP>0</CAP><BEZ>" + kLongLatin1 +
+                     "</BEZ></MANDANT></ALARM>",
+                 100);
+  clock_.now = kFirstOfJune + 13 * kHour + kMillisecond;  // the reminder is due
+  form.TimerTimer();
+  EXPECT_EQ(DrawnCaption(0), kLongShown);
+  EXPECT_TRUE(form.isVisible());
+  DestroyForm();
+  // SHA-256 over SHA-256 of the whole name and "000", computed with sha256sum.
+  EXPECT_NE(
+      Settings().find("Hash=C6911E311F510A54787CBCE7CFDA1FEFD768BFF36C6711B899AC23FF5956AA55\n"),
+      std::string::npos)
+      << Settings();
 }
 
 TEST_F(MandantPagesTest, PagesStayWhenTheFileGoesOrKeepsItsVersion) {

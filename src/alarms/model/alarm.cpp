@@ -5,6 +5,7 @@
 #include "alarms/model/element_reading.h"
 #include "alarms/model/fingerprint.h"
 #include "alarms/paths/data_dir.h"
+#include "tools/errors/errors.h"
 #include "tools/text/numbers.h"
 
 namespace quintrelo {
@@ -75,6 +76,9 @@ void TAlarm::ParseAlarm(const TXMLContent& alarm) {
     Changed = true;
   }
   ForEachElementNamed(alarm, "MANDANT", [this](const TXMLContent& element) {
+    if (Mandanten.Count() == MaxMandanten) {
+      throw Exception(kTooManyMandanten);
+    }
     AddMandant(LoadNew<TMandantAlarm>(element));
   });
 }

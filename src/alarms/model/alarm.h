@@ -21,6 +21,12 @@ namespace quintrelo {
 // owner. The model owns its document and its clients.
 class TAlarm {
  public:
+  // Every client gets a tab page, and a tab bar of tens of thousands of tabs
+  // takes minutes to build; real files hold a handful of clients. A file
+  // with more ends its refresh with kTooManyMandanten.
+  static constexpr std::int32_t MaxMandanten = 10000;
+  static constexpr const char* kTooManyMandanten = "Es sind zu viele Mandanten vorhanden";
+
   TAlarm() = default;
   ~TAlarm();
   TAlarm(const TAlarm&) = delete;
@@ -37,9 +43,9 @@ class TAlarm {
   // the document without a message.
   bool FileChanged();
   // Reads the "VERSION" and the clients of every "ALARM" container below
-  // Root. A "MANDANT" value node (EInvalidCast) and the clients' conversion
-  // errors leave at once: the clients appended before stay, Version holds
-  // the number read last.
+  // Root. A "MANDANT" value node (EInvalidCast), the clients' conversion
+  // errors and a client beyond MaxMandanten leave at once: the clients
+  // appended before stay, Version holds the number read last.
   bool Parse(const TXMLContent& root);
   // The once-a-minute step: reload a changed file, and evaluate it against
   // Today and announce it through OnChange when its "VERSION" is new.

@@ -10,6 +10,7 @@
 #include <array>
 #include <utility>
 
+#include "app/mainwindow/shown_text.h"
 #include "tools/text/charset.h"
 
 namespace quintrelo {
@@ -75,9 +76,10 @@ TModalResult ResultOf(const QMessageBox& box, const QAbstractButton* allButton) 
 }
 
 // Messages may quote the alarm file's ISO-8859-1 text or a file name's raw
-// bytes beside the program's own UTF-8; each is shown as its characters.
+// bytes beside the program's own UTF-8; each is shown as its characters, and
+// a quoted text of megabytes only as far as a box can sensibly show.
 QString DisplayString(const std::string& text) {
-  return QString::fromStdString(Utf8OrLatin1ToUtf8(text));
+  return ShownText(Utf8OrLatin1ToUtf8(text));
 }
 
 // Texts break lines with CR, LF or both; the box understands only LF.

@@ -286,6 +286,35 @@ TEST_F(AlarmTest, ConversionErrorOfAnItemEndsTheRefresh) {
   EXPECT_TRUE(announced_.empty());
 }
 
+// Clients named by their number, split over two "ALARM" elements: the limit
+// counts the clients of the whole file.
+std::string ManyClients(std::int32_t count, const std::string& version) {
+  std::string halves[2];
+  for (std::int32_t index = 0; index < count; ++index) {
+    halves[index % 2] += "<MANDANT><BEZ>" + std::to_string(index) + "</BEZ></MANDANT>";
+  }
+  const std::string head = "<ALARM><VERSION>" + version + "</VERSION>";
+  return head + halves[0] + "</ALARM>" + head + halves[1] + "</ALARM>";
+}
+
+TEST_F(AlarmTest, AFileOfMoreClientsThanTheLimitEndsTheRefresh) {
+  files_.WriteAlarmFile(ManyClients(TAlarm::MaxMandanten, "6"), kTime);
+  EXPECT_TRUE(alarm_.Refresh(kDueDay));
+  EXPECT_EQ(alarm_.MandantCount(), TAlarm::MaxMandanten);
+  EXPECT_EQ(announced_.size(), 1u);
+
+  files_.WriteAlarmFile(ManyClients(TAlarm::MaxMandanten + 1, "7"), kTime + 60);
+  try {
+    alarm_.Refresh(kDueDay);
+    ADD_FAILURE() << "one client more than the limit was taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Es sind zu viele Mandanten vorhanden");
+  }
+  EXPECT_EQ(alarm_.MandantCount(), TAlarm::MaxMandanten);
+  EXPECT_EQ(alarm_.Version, 7);
+  EXPECT_EQ(announced_.size(), 1u) << "a refused file is not announced";
+}
+
 TEST_F(AlarmTest, UnreadableFileIsLoadedOnceAndThenLeftAlone) {
   ASSERT_EQ(symlink("nirgends", files_.AlarmFile().c_str()), 0);
   int dialogs = 0;

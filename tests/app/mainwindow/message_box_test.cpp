@@ -92,6 +92,20 @@ TEST(MessageBox, ShowsCarriageReturnsAsLineBreaks) {
                   mtInformation, MsgDlgButtons({mbOK}), 0});
 }
 
+// A conversion error quotes the file's text whole, however long it is.
+TEST(MessageBox, ShowsOnlyTheBeginningOfAMessageOfMegabytes) {
+  const std::string amount(std::size_t{8} << 20, '7');
+  QString text;
+  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox({"quintrelo Alarmfunktion", "\"" + amount + "\" is an invalid float", mtError,
+                  MsgDlgButtons({mbOK}), 0});
+  const QString shownPart = "\"" + QString(998, QChar(u'7'));
+  EXPECT_EQ(text, shownPart + QChar(0x2026));
+}
+
 // File names are raw bytes; this one is not UTF-8.
 TEST(MessageBox, TheRetryBoxShowsAFileNameThatIsNotUtf8Readably) {
   const TempDir temp;

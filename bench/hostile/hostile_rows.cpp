@@ -52,7 +52,7 @@ std::vector<HostileRow> HostileRows(double controlReferenceSeconds) {
       Row("nested", "256 nested elements around a 64 MiB body", "nested_256.rup"),
       Row("unclosed", "unclosed start tags up to the 64 MiB cap", "unclosed_tags.rup"),
       Row("tiny", "64 MiB of tiny elements </>", "tiny_elements.rup"),
-      Row("children", "one client with 16 million children", "one_client_children.rup"),
+      Row("children", "one client with 16.8 million children", "one_client_children.rup"),
       Row("clients", "2.9 million clients", "many_clients.rup"),
       Row("plain", "plain markup file of 128 MiB", "plain_128m.rup"),
       Row("sparse", "sparse 4 GiB alarm file", "sparse_4g.rup"),

@@ -27,7 +27,7 @@ inline constexpr double kPeakGoalMiB = 1024;
 
 // The control's CPU time on the code before the hostile-input mends (see
 // bench/README.md), in seconds.
-inline constexpr double kControlReferenceSeconds = 0.1;
+inline constexpr double kControlReferenceSeconds = 0.102;
 
 // Every row; the control may take 10 % more than CONTROLREFERENCESECONDS.
 std::vector<HostileRow> HostileRows(double controlReferenceSeconds);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the benchmarks need, builds them in Release in build-bench,
 # makes their inputs once (kept in build-bench/bench/inputs), runs every
-# benchmark and prints one table: our figure, the peer's on the same input
-# in the same run, and the ratio against its target. See bench/README.md.
+# benchmark and prints the tables: our figure, the peer's on the same input
+# in the same run, and the ratio against its target; then the CPU time and
+# peak memory of the tray program on hostile and huge alarm files against
+# their goals. See bench/README.md.
 set -euo pipefail
 QUINTRELO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$QUINTRELO_ROOT/scripts/common.sh"
@@ -39,6 +41,9 @@ run "$bench_dir/bench_startup" "$work" "" "no alarm file"
 run "$bench_dir/bench_startup" "$work" "$QUINTRELO_ROOT/tests/data/container/alarm_100k.rup" \
   "100 KB alarm file"
 run "$bench_dir/bench_startup" "$work" "$inputs/alarm_1m.rup" "1 MB alarm file"
+# Hostile and huge alarm files through the real program, each run a fresh
+# process; a run is killed after BENCH_TIMEOUT seconds (default 120).
+run "$bench_dir/bench_hostile" "$inputs" "$work" --timeout "${BENCH_TIMEOUT:-120}"
 
 echo
 python3 "$QUINTRELO_ROOT/bench/print_table.py" <"$results"

@@ -12,6 +12,8 @@ Writes, into OUT:
   random_64m.bin, random_64m.lh5   incompressible bytes and their stream
   alarm_1m.xml, alarm_1m.rup       a realistic alarm file of about 1 MB and
                                    its "RUP1.0" container
+  the hostile and huge alarm files of bench/hostile_inputs.py: containers,
+  a plain one, and sparse files whose holes take no disk space
 """
 
 import hashlib
@@ -24,6 +26,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "data", "lha"))
 sys.path.insert(0, os.path.join(ROOT, "tests", "data", "container"))
 
+import hostile_inputs  # noqa: E402
 import make_fixtures  # noqa: E402
 import rup_writer  # noqa: E402
 
@@ -69,16 +72,39 @@ def make_stream(out, plain_name, generate):
     write(stream_path, stream)
 
 
-def make_container(out):
-    container_path = os.path.join(out, "alarm_1m.rup")
+def make_container(out, name, generate, plain_name=None):
+    """The container NAME of the text that GENERATE gives, and that text as
+    PLAIN_NAME when one is given."""
+    container_path = os.path.join(out, name)
     if os.path.exists(container_path):
         return
-    print("generating alarm_1m.xml and its container", flush=True)
-    text = make_fixtures.alarm_markup(MIB)
+    print("generating %s" % name, flush=True)
+    text = generate()
     with tempfile.TemporaryDirectory() as work:
         stream = packed_stream(text, work)
-    write(os.path.join(out, "alarm_1m.xml"), text)
+    if plain_name:
+        write(os.path.join(out, plain_name), text)
     write(container_path, rup_writer.container(text, stream))
+
+
+def make_plain(out, name, generate):
+    path = os.path.join(out, name)
+    if not os.path.exists(path):
+        print("generating %s" % name, flush=True)
+        write(path, generate())
+
+
+def make_sparse(out, name, head, hole):
+    """HEAD's bytes, then a hole of HOLE bytes that reads as zeros."""
+    path = os.path.join(out, name)
+    if os.path.exists(path):
+        return
+    print("generating %s (sparse)" % name, flush=True)
+    with open(path + ".part", "wb") as f:
+        data = head()
+        f.write(data)
+        f.truncate(len(data) + hole)
+    os.replace(path + ".part", path)
 
 
 def main():
@@ -86,7 +112,13 @@ def main():
     os.makedirs(out, exist_ok=True)
     for plain_name, generate in STREAMS:
         make_stream(out, plain_name, generate)
-    make_container(out)
+    make_container(out, "alarm_1m.rup", lambda: make_fixtures.alarm_markup(MIB), "alarm_1m.xml")
+    for name, generate in hostile_inputs.CONTAINERS:
+        make_container(out, name, generate)
+    for name, generate in hostile_inputs.PLAIN:
+        make_plain(out, name, generate)
+    for name, head, hole in hostile_inputs.SPARSE:
+        make_sparse(out, name, head, hole)
 
 
 if __name__ == "__main__":

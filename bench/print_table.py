@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Prints the benchmarks' result lines (read from standard input) as one
-table. A result line is tab-separated: row, what, ours, peer, unit, ratio,
+"""Prints the benchmarks' result lines (read from standard input) as tables.
+
+A result line is tab-separated: row, what, ours, peer, unit, ratio,
 comparison ("ge": the ratio must reach the target, "le": stay at or below
-it), target. Note lines ("note", text) follow the table."""
+it), target. A limit line holds the figures of a hostile or huge input:
+limit, what, runs, failure, CPU median, min, max, CPU goal, peak median,
+min, max, peak goal, timeout (CPU time in s, peak memory in MiB; see
+bench/support/report.h). Note lines ("note", text) follow the tables."""
 
 import sys
 
@@ -12,20 +16,35 @@ def figure(text):
     return "%.0f" % value if value >= 100 else "%.3g" % value
 
 
-def main():
-    header = ("what (peer)", "ours", "peer", "unit", "ratio", "target", "")
-    rows, notes = [], []
-    for line in sys.stdin:
-        fields = line.rstrip("\n").split("\t")
-        if fields[0] == "row" and len(fields) == 8:
-            _, what, ours, peer, unit, ratio, comparison, target = fields
-            met = float(ratio) >= float(target) if comparison == "ge" else float(ratio) <= float(target)
-            rows.append((what, figure(ours), figure(peer), unit, "%.2f" % float(ratio),
-                         ("≥ " if comparison == "ge" else "≤ ") + target, "met" if met else "MISSED"))
-        elif fields[0] == "note":
-            notes.append(fields[1])
+def spread(median, low, high):
+    return "%s (%s–%s)" % (figure(median), figure(low), figure(high))
+
+
+def throughput_row(fields):
+    _, what, ours, peer, unit, ratio, comparison, target = fields
+    met = float(ratio) >= float(target) if comparison == "ge" else float(ratio) <= float(target)
+    return (what, figure(ours), figure(peer), unit, "%.2f" % float(ratio),
+            ("≥ " if comparison == "ge" else "≤ ") + target, "met" if met else "MISSED")
+
+
+def limit_row(fields):
+    (_, what, runs, failure, cpu, cpu_low, cpu_high, cpu_goal, peak, peak_low, peak_high,
+     peak_goal, timeout) = fields
+    if failure == "timeout":
+        cpu_cell, peak_cell = "> timeout (%s s)" % figure(timeout), "≥ " + figure(peak)
+    elif failure == "memory guard":
+        cpu_cell, peak_cell = "≥ " + figure(cpu), "> memory guard"
+    elif failure:
+        cpu_cell, peak_cell = "%s, then %s" % (figure(cpu), failure), figure(peak)
+    else:
+        cpu_cell, peak_cell = spread(cpu, cpu_low, cpu_high), spread(peak, peak_low, peak_high)
+    met = not failure and float(cpu) <= float(cpu_goal) and float(peak) <= float(peak_goal)
+    return (what, cpu_cell, "≤ " + figure(cpu_goal), peak_cell, "≤ " + figure(peak_goal), runs,
+            "met" if met else "MISSED")
+
+
+def show_table(header, rows, right):
     widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
-    right = {1, 2, 4}
 
     def show(row):
         cells = [cell.rjust(w) if i in right else cell.ljust(w)
@@ -37,10 +56,28 @@ def main():
                          for i, w in enumerate(widths)) + "|")
     for row in rows:
         show(row)
+
+
+def main():
+    rows, limits, notes = [], [], []
+    for line in sys.stdin:
+        fields = line.rstrip("\n").split("\t")
+        if fields[0] == "row" and len(fields) == 8:
+            rows.append(throughput_row(fields))
+        elif fields[0] == "limit" and len(fields) == 13:
+            limits.append(limit_row(fields))
+        elif fields[0] == "note":
+            notes.append(fields[1])
+    if rows:
+        show_table(("what (peer)", "ours", "peer", "unit", "ratio", "target", ""), rows, {1, 2, 4})
+    if limits:
+        print()
+        show_table(("hostile or huge alarm file", "CPU s, median (min–max)", "goal",
+                    "peak MiB, median (min–max)", "goal", "runs", ""), limits, {1, 3, 5})
     for note in notes:
         print("\n" + note if note is notes[0] else note)
-    missed = sum(1 for row in rows if row[-1] == "MISSED")
-    print("\n%d rows, %d targets missed" % (len(rows), missed))
+    missed = sum(1 for row in rows + limits if row[-1] == "MISSED")
+    print("\n%d rows, %d targets missed" % (len(rows) + len(limits), missed))
 
 
 if __name__ == "__main__":

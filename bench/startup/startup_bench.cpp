@@ -3,26 +3,17 @@
 // when its event loop first waits (see idle_probe.cpp). Runs alternate
 // between the two; each side's median is kept.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/inputs.h"
 #include "support/report.h"
-
-extern char** environ;
+#include "support/statistics.h"
 
 namespace quintrelo::bench {
 namespace {
@@ -40,63 +31,25 @@ long long MonotonicNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-std::vector<std::string> ChildEnvironment(const std::string& probeOut) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    variables.emplace_back(*variable);
-  }
-  variables.push_back("QT_QPA_PLATFORM=offscreen");
-  variables.push_back(std::string("LD_PRELOAD=") + BENCH_IDLE_PROBE);
-  variables.push_back("BENCH_PROBE_OUT=" + probeOut);
-  return variables;
-}
-
-// Waits for the child, which the probe ends; one that never idles is killed.
-void AwaitEnd(pid_t child, const std::string& program) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      Require(false, program + " reaches its event loop within 30 s");
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-}
-
 Startup RunOnce(const std::string& program, const std::string& probeOut,
                 const char* argument = nullptr) {
   fs::remove(probeOut);
-  std::vector<std::string> variables = ChildEnvironment(probeOut);
-  std::vector<char*> envp;
-  for (std::string& variable : variables) {
-    envp.push_back(variable.data());
+  std::vector<std::string> arguments{program};
+  if (argument != nullptr) {
+    arguments.emplace_back(argument);
   }
-  envp.push_back(nullptr);
-  std::string path = program;
-  std::string optional = argument == nullptr ? "" : argument;
-  char* argv[] = {path.data(), argument == nullptr ? nullptr : optional.data(), nullptr};
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
+  const ChildCommand command(
+      arguments, {"QT_QPA_PLATFORM=offscreen", std::string("LD_PRELOAD=") + BENCH_IDLE_PROBE,
+                  "BENCH_PROBE_OUT=" + probeOut});
   const long long start = MonotonicNs();
-  const int failed = posix_spawn(&child, path.c_str(), &quiet, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&quiet);
-  Require(failed == 0, program + " starts");
-  AwaitEnd(child, program);
+  // The probe ends the child; one that never idles is killed.
+  const ChildEnd end = AwaitChild(command.Spawn(), ChildLimits{});
+  Require(end.How != ChildEnd::Kind::TimedOut, program + " reaches its event loop within 30 s");
   std::ifstream report(probeOut);
   long long idle = 0;
   long kib = 0;
   Require(static_cast<bool>(report >> idle >> kib), program + " reported its idle event loop");
   return {static_cast<double>(idle - start) / 1e9, static_cast<double>(kib) / 1024.0};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // The tray program takes its directories from where its executable lies:

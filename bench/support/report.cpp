@@ -11,6 +11,14 @@ void Print(const Row& row) {
   std::fflush(stdout);
 }
 
+void Print(const LimitRow& row) {
+  std::printf("limit\t%s\t%d\t%s\t%.6g\t%.6g\t%.6g\t%g\t%.6g\t%.6g\t%.6g\t%g\t%g\n",
+              row.What.c_str(), row.Runs, row.Failure.c_str(), row.CpuSeconds.Median,
+              row.CpuSeconds.Min, row.CpuSeconds.Max, row.CpuGoalSeconds, row.PeakMiB.Median,
+              row.PeakMiB.Min, row.PeakMiB.Max, row.PeakGoalMiB, row.TimeoutSeconds);
+  std::fflush(stdout);
+}
+
 double MegabytesPerSecond(double bytes, double seconds) {
   return bytes / seconds / 1e6;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/statistics.h"
+
 namespace quintrelo::bench {
 
 // One line of the result table, written to standard output as tab-separated
@@ -26,5 +28,25 @@ double MegabytesPerSecond(double bytes, double seconds);
 // A row comparing throughputs on the same input: the ratio is ours / peer's.
 Row ThroughputRow(std::string what, double bytes, double oursSeconds, double peerSeconds,
                   double target);
+
+// One line of the table of hostile and huge inputs, for bench/print_table.py:
+//   limit, what, runs, failure, CPU median, min, max, CPU goal,
+//   peak median, min, max, peak goal, timeout.
+// CPU time is in seconds, peak memory in MiB. FAILURE is empty when every
+// run ended as it should; otherwise it tells how the last run ended
+// ("timeout", "memory guard", "exit 1", "signal 6", ...), and the figures
+// are that run's until then.
+struct LimitRow {
+  std::string What;
+  int Runs = 0;
+  std::string Failure;
+  Spread CpuSeconds;
+  double CpuGoalSeconds = 0;
+  Spread PeakMiB;
+  double PeakGoalMiB = 0;
+  double TimeoutSeconds = 0;
+};
+
+void Print(const LimitRow& row);
 
 }  // namespace quintrelo::bench

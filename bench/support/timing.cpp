@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/statistics.h"
+
 namespace quintrelo::bench {
 namespace {
 
@@ -31,12 +33,6 @@ double SecondsFor(const std::function<void()>& operation, long repetitions) {
 long RepetitionsPerRun(const std::function<void()>& operation) {
   const double once = SecondsFor(operation, 1);
   return std::max(1L, static_cast<long>(kMinRunSeconds / std::max(once, 1e-9)));
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Preloaded into a Qt program (LD_PRELOAD) by the start-up benchmark: once
 // the program has entered QApplication::exec() and its event loop first
-// waits for events, start-up is over. The probe then writes the moment
+// waits for events, start-up is over. So it is when a message box waits for
+// its answer: an error of the first refresh is reported before the program's
+// own event loop runs. The probe then writes the moment
 // (CLOCK_MONOTONIC, in ns) and the peak resident memory (VmHWM, in KiB) to
 // the file that BENCH_PROBE_OUT names and ends the process. The program
 // itself is not changed.
@@ -64,6 +66,15 @@ extern "C" int _ZN12QApplication4execEv() {
   inEventLoop = true;
   static const auto exec = Next<int (*)()>("_ZN12QApplication4execEv");
   return exec();
+}
+
+// QEventLoop::exec(), as a modal message box runs it; its flags are a plain
+// int in the calling convention.
+extern "C" int _ZN10QEventLoop4execE6QFlagsINS_17ProcessEventsFlagEE(void* loop, int flags) {
+  inEventLoop = true;
+  static const auto exec =
+      Next<int (*)(void*, int)>("_ZN10QEventLoop4execE6QFlagsINS_17ProcessEventsFlagEE");
+  return exec(loop, flags);
 }
 
 extern "C" int poll(pollfd* fds, nfds_t count, int timeout) {

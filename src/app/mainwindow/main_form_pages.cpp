@@ -1,5 +1,7 @@
 // The client tab pages of the main window: one tab per client, rebuilt from
 // nothing whenever the alarm model has evaluated a new version.
+#include <QCoreApplication>
+#include <QHoverEvent>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,6 +32,12 @@ QStringList ToShownLines(const TStrings& lines) {
 // The tab bar reads "&" as the mark of a shortcut letter; "&&" draws one "&".
 QString TabCaption(const std::string& bez) {
   return ShownText(Latin1ToUtf8(bez)).replace(QChar(u'&'), QStringLiteral("&&"));
+}
+
+// Hover events set where the tab bar believes the pointer to be.
+void SendHover(QTabBar* bar, QEvent::Type type, QPoint position) {
+  QHoverEvent event(type, position, bar->mapToGlobal(position), QPointF(-1, -1));
+  QCoreApplication::sendEvent(bar, &event);
 }
 
 }  // namespace
@@ -91,15 +99,21 @@ void TMainForm::RebuildPages() {
 // as they do when nothing else is made between the insertions. So the tabs
 // go in one after the other, each hiding the one before it (the first stays
 // up as the current tab), and come out together, for one layout at the end.
+// Each insertion also looks for the tab under the pointer, through every tab
+// unless the current one holds it: while the tabs go in, the bar is told the
+// pointer rests on the first tab, and then that it has left.
 void TMainForm::PlaceTabs(const QStringList& captions) {
   QTabBar* bar = ui->Page->tabBar();
   for (qsizetype index = 0; index < captions.size(); ++index) {
     const int tab =
         ui->Page->addTab(Pages[static_cast<std::size_t>(index)]->TabSheet, captions[index]);
-    if (tab > 1) {
+    if (tab == 0) {
+      SendHover(bar, QEvent::HoverMove, bar->tabRect(0).center());
+    } else if (tab > 1) {
       bar->setTabVisible(tab - 1, false);
     }
   }
+  SendHover(bar, QEvent::HoverLeave, QPoint(-1, -1));
   for (int tab = 1; tab < bar->count(); ++tab) {
     bar->setTabVisible(tab, true);
   }

@@ -26,7 +26,6 @@ constexpr std::int64_t kNoFloor = std::numeric_limits<std::int64_t>::min();
 
 ElementWalk::ElementWalk(TXMLContent& parent, std::string_view text)
     : text_(text), counter_(text, 0), greater_(text.find('>')) {
-  frames_.reserve(kMaxNesting + 1);
   frames_.push_back({&parent, kNoFloor});
 }
 

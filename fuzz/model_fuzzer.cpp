@@ -2,8 +2,8 @@
 // loads the file, reads the clients and evaluates them against a fixed
 // day; then every client's fingerprint and alarm lines, as the window and
 // the reminder ask for them. A refresh may end in a conversion or cast
-// error, after which the model must still answer. A second Refresh of the
-// unchanged file changes nothing.
+// error, or at too many clients, after which the model must still answer.
+// A second Refresh of the unchanged file changes nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,8 @@ void RefreshAbortable(TAlarm& model) {
     FUZZ_CHECK(model.Refresh(kToday));
   } catch (const EConvertError&) {
   } catch (const EInvalidCast&) {
+  } catch (const Exception& error) {
+    FUZZ_CHECK(error.Message() == TAlarm::kTooManyMandanten);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "tools/errors/errors.h"
+#include "tools/files/unique_fd.h"
 
 namespace quintrelo {
 
@@ -18,30 +19,19 @@ namespace {
   throw EInOutError(what + " \"" + fileName + "\": " + std::generic_category().message(error));
 }
 
-// Closes the descriptor on every way out of the read.
-class FileHandle {
- public:
-  explicit FileHandle(const std::string& fileName)
-      : fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-    if (fd_ < 0) {
-      RaiseFileError("Unable to open file", fileName, errno);
-    }
+UniqueFd OpenForReading(const std::string& fileName) {
+  UniqueFd file(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file.IsOpen()) {
+    RaiseFileError("Unable to open file", fileName, errno);
   }
-  ~FileHandle() { close(fd_); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  int Fd() const { return fd_; }
-
- private:
-  int fd_;
-};
+  return file;
+}
 
 // How many bytes there are to read: a regular file's size at opening. A FIFO
 // or a device has no size, and reading one might never end.
-std::int64_t ReadableSize(const FileHandle& file, const std::string& fileName) {
+std::int64_t ReadableSize(const UniqueFd& file, const std::string& fileName) {
   struct stat status {};
-  if (fstat(file.Fd(), &status) != 0) {
+  if (fstat(file.Get(), &status) != 0) {
     RaiseFileError("Unable to open file", fileName, errno);
   }
   if (S_ISDIR(status.st_mode)) {
@@ -52,10 +42,10 @@ std::int64_t ReadableSize(const FileHandle& file, const std::string& fileName) {
 
 // Fills BUFFER from the file's current position; gives how many bytes the
 // file held for it.
-std::size_t ReadInto(const FileHandle& file, std::string& buffer, const std::string& fileName) {
+std::size_t ReadInto(const UniqueFd& file, std::string& buffer, const std::string& fileName) {
   std::size_t filled = 0;
   while (filled < buffer.size()) {
-    const ssize_t count = read(file.Fd(), buffer.data() + filled, buffer.size() - filled);
+    const ssize_t count = read(file.Get(), buffer.data() + filled, buffer.size() - filled);
     if (count < 0 && errno == EINTR) {
       continue;
     }
@@ -74,7 +64,7 @@ std::size_t ReadInto(const FileHandle& file, std::string& buffer, const std::str
 
 std::string ReadFileContent(const std::string& fileName, ShortRead onShortRead,
                             std::int64_t maxSize) {
-  const FileHandle file(fileName);
+  const UniqueFd file = OpenForReading(fileName);
   const std::int64_t size = ReadableSize(file, fileName);
   if (size > maxSize) {
     throw EFileTooLarge("File too large \"" + fileName + "\": " + std::to_string(size) +
@@ -92,7 +82,7 @@ std::string ReadFileContent(const std::string& fileName, ShortRead onShortRead,
 }
 
 std::string ReadFileHead(const std::string& fileName, std::size_t count) {
-  const FileHandle file(fileName);
+  const UniqueFd file = OpenForReading(fileName);
   const auto size = static_cast<std::size_t>(ReadableSize(file, fileName));
   std::string head(std::min(size, count), '\0');
   head.resize(ReadInto(file, head, fileName));

@@ -187,11 +187,13 @@ check_waiting_dialog_returns() {
 
 # The words a window shows, read from its picture: the captions of Qt's
 # buttons are drawn, not offered to X. Only the dark pixels of the text are
-# kept, so that the buttons' coloured icons do not pass for letters.
+# kept, so that the buttons' coloured icons do not pass for letters. On a
+# busy machine the OCR's worker threads wait for each other for minutes, so
+# it reads with one.
 words_in_window() {
   import -window "$1" png:- 2>/dev/null |
     convert png:- -fuzz 45% -fill white +opaque black -resize 400% png:- |
-    tesseract stdin stdout --psm 6 2>/dev/null
+    OMP_THREAD_LIMIT=1 tesseract stdin stdout --psm 6 2>/dev/null
 }
 
 quit_confirmation_closed() { ! xdotool search --onlyvisible --name '^Beenden$' >/dev/null; }

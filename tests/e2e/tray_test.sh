@@ -64,9 +64,12 @@ start_x_server() {
 # the window it belongs to along. It is ready once it names itself on the
 # root window.
 start_window_manager() {
+  local pid
   openbox --sm-disable >/dev/null 2>"$work/openbox.err" &
-  pids+=($!)
-  wait_until 20 window_manager_ready || fail "the window manager did not start"
+  pid=$!
+  pids+=("$pid")
+  wait_until 60 window_manager_ready ||
+    fail "the window manager did not start$(has_ended "$pid" && echo ': it ended')"
 }
 
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

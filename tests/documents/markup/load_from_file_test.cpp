@@ -212,6 +212,24 @@ TEST_F(LoadContainerFromFile, GivesEachOutcomeOfTheUnpacking) {
   });
 }
 
+// The largest container a writer makes, its payload zeros: deciphered, its
+// stream announces more text than the decoder takes.
+TEST_F(LoadContainerFromFile, RefusesAContainerAtTheSizeLimitByItsStream) {
+  const std::int64_t payloadSize = (TRUPFile::MaxFileSize - 32) / 8 * 8;
+  // Magic, digest, two empty header strings, then the payload's length.
+  std::string head = "RUP1.0" + std::string(22, '\0');
+  for (int i = 0; i < 4; ++i) {
+    head.push_back(static_cast<char>(payloadSize >> (8 * i)));
+  }
+  const TempDir dir;
+  const std::string fileName = dir.Path() + "/alarm.rup";
+  test_support::WriteSparseFile(fileName, head, 32 + payloadSize);
+  const Loaded loaded = LoadFile(fileName);
+  EXPECT_FALSE(loaded.result);
+  EXPECT_EQ(loaded.errMsg, "Error during decompression");
+  EXPECT_EQ(loaded.tree, kEarlierTree);
+}
+
 // As a container it fails its digest test; its digest bytes hold no '<', so
 // as markup it is a text without elements.
 TEST_F(LoadContainerFromFile, ChangingAnyByteOfTheMagicMakesItPlainText) {

@@ -1,7 +1,5 @@
 #include "app/settings/settings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +7,7 @@
 #include "alarms/paths/load_file.h"
 #include "app/settings/ini_document.h"
 #include "app/settings/replace_file.h"
+#include "tools/files/path_exists.h"
 #include "tools/text/numbers.h"
 
 namespace quintrelo {
@@ -19,14 +18,9 @@ std::string SettingsPath() {
   return GetAppDir() + "settings.ini";
 }
 
-bool FileExists(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0;
-}
-
 // A missing file reads as an empty one.
 IniDocument LoadSettings(const std::string& path) {
-  if (!FileExists(path)) {
+  if (!PathExists(path, Links::Follow)) {
     return {};
   }
   std::string text;

@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <array>
+
 #include "tools/text/charset.h"
 
 namespace quintrelo {
@@ -13,6 +15,25 @@ namespace {
 constexpr std::size_t kCharactersLookedAt = kShownTextLimit + 1;
 // A character takes at most four bytes of UTF-8.
 constexpr std::size_t kUtf8BytesLookedAt = 4 * kCharactersLookedAt;
+
+// Windows-1252's characters for the bytes 0x80 to 0x9F.
+constexpr char16_t kUndefined = 0xFFFD;
+// clang-format off
+constexpr std::array<char16_t, 32> kWindows1252Controls = {
+    0x20AC, kUndefined, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,      // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, kUndefined, 0x017D, kUndefined,  // 0x88
+    kUndefined, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,      // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kUndefined, 0x017E, 0x0178};     // 0x98
+// clang-format on
+
+void ShowControlsAsWindows1252(QString& text) {
+  for (QChar& ch : text) {
+    const char16_t unit = ch.unicode();
+    if (unit >= 0x80 && unit < 0x80 + kWindows1252Controls.size()) {
+      ch = QChar(kWindows1252Controls[unit - 0x80]);
+    }
+  }
+}
 
 // Where the first `count` code points end, in UTF-16 units; the text's
 // length when it holds no more.
@@ -29,6 +50,7 @@ qsizetype EndOfCodePoints(const QString& text, qsizetype count) {
 // The text holds either the whole text or its first kCharactersLookedAt
 // code points at least.
 QString Shown(QString text) {
+  ShowControlsAsWindows1252(text);
   const qsizetype whole = EndOfCodePoints(text, kShownTextLimit);
   if (whole == text.size()) {
     return text;

@@ -14,6 +14,11 @@ namespace quintrelo {
 // cut back to where a character as a reader sees it ends (a letter keeps its
 // accents, a flag both its halves), and "…". Only the characters that can be
 // shown are converted, however long the text.
+//
+// The alarm file's ISO-8859-1 texts are typed where the bytes 0x80 to 0x9F
+// are Windows-1252 characters, not controls: a shown text draws U+0080 to
+// U+009F as those characters, and the five that Windows-1252 leaves
+// undefined as U+FFFD.
 inline constexpr qsizetype kShownTextLimit = 1000;
 
 // The alarm file's ISO-8859-1 text, as a tab caption.

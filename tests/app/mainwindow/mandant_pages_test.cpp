@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "main_form_fixture.h"
 #include "support/qt_print.h"
@@ -247,6 +248,28 @@ TEST_F(MandantPagesTest, LongTextsAreCutOnScreenWhileTheFingerprintTakesThemWhol
       Settings().find("Hash=C6911E311F510A54787CBCE7CFDA1FEFD768BFF36C6711B899AC23FF5956AA55\n"),
       std::string::npos)
       << Settings();
+}
+
+// One client with its details on and a due booking for each description.
+std::string OnePageFile(const std::string& bez, const std::vector<std::string>& descs) {
+  std::string markup = "<ALARM><VERSION>1</VERSION><MANDANT><CAP>1</CAP><BEZ>" + bez +
+                       "</BEZ><DETAILS>1</DETAILS><TERMINBUCHUNGEN>";
+  for (const std::string& desc : descs) {
+    markup += "<TERMINBUCHUNG><DESC>" + desc +
+              "</DESC><PROGNOSE><DATUM>01.06.26</DATUM></PROGNOSE></TERMINBUCHUNG>";
+  }
+  return markup + "</TERMINBUCHUNGEN></MANDANT></ALARM>";
+}
+
+// The bytes 0x80 to 0x9F are typed as Windows-1252 characters.
+TEST_F(MandantPagesTest, CaptionsAndLinesShowWindows1252Characters) {
+  WriteSettings("[Alarm]\nTurnus=0\n");
+  WriteAlarmFile(OnePageFile("Konto \x80 \x96 bar", {"Rate\x85 f\xE4llig \x81"}), 100);
+  CreateForm();
+  EXPECT_EQ(Tabs(), (std::vector<Tab>{{QString::fromUtf8("Konto € – bar"),
+                                       1,
+                                       {QString::fromUtf8("Rate… fällig \uFFFD")}}}));
+  EXPECT_EQ(DrawnCaption(0), QString::fromUtf8("Konto € – bar"));
 }
 
 TEST_F(MandantPagesTest, PagesStayWhenTheFileGoesOrKeepsItsVersion) {

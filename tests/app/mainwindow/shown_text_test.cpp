@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/qt_print.h"
+#include "tools/text/charset.h"
 
 namespace quintrelo {
 namespace {
@@ -109,6 +110,27 @@ TEST(ShownText, CutsLatin1TextsAndMessagesByTheirCharacters) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.show(c.bytes), c.shown);
   }
+}
+
+// The bytes 0x7F to 0xA0 as a caption, an alarm line (converted by the
+// model) and a message show them. Expected from:
+//   printf '\x80' | iconv -f CP1252 -t UTF-8, byte by byte; iconv knows no
+//   character for 0x81, 0x8D, 0x8F, 0x90 and 0x9D, shown as U+FFFD.
+TEST(ShownText, DrawsTheBytes0x80To0x9FAsWindows1252) {
+  std::string latin1;
+  for (int byte = 0x7F; byte <= 0xA0; ++byte) {
+    latin1 += static_cast<char>(byte);
+  }
+  const QString windows1252 = QString::fromUtf8(
+      "\x7F€\xEF\xBF\xBD‚ƒ„…†‡ˆ‰Š‹Œ\xEF\xBF\xBDŽ\xEF\xBF\xBD"
+      "\xEF\xBF\xBD‘’“”•–—˜™š›œ\xEF\xBF\xBDžŸ\xC2\xA0");
+  ASSERT_EQ(windows1252.size(), 34);
+  const std::string lineFromTheModel = Latin1ToUtf8(latin1);
+  EXPECT_EQ(ShownLatin1Text(latin1), windows1252);
+  EXPECT_EQ(ShownText(lineFromTheModel), windows1252);
+  EXPECT_EQ(ShownMessageText(latin1), windows1252);
+  EXPECT_EQ(ShownMessageText("Zeile \"" + latin1 + "\": \xC3\xBC"),
+            "Zeile \"" + windows1252 + QString::fromUtf8("\": ü"));
 }
 
 }  // namespace

@@ -38,21 +38,25 @@ TErinnerung::~TErinnerung() {
 }
 
 void TErinnerung::Load() {
-  if (!TryTextToLetzte(ReadSettingString(kSection, kLetzteKey, "", false), Letzte)) {
+  SettingsSection alarm(kSection);
+  if (!TryTextToLetzte(alarm.ReadString(kLetzteKey, "", false), Letzte)) {
     Letzte = Now();
   }
-  Turnus = static_cast<std::uint8_t>(ReadSettingInteger(kSection, kTurnusKey, 1, true));
-  Nummer = ReadSettingInteger(kSection, kNummerKey, 1, true);
-  Hash = HexToStr(ReadSettingString(kSection, kHashKey, "", false));
+  Turnus = static_cast<std::uint8_t>(alarm.ReadInteger(kTurnusKey, 1, true));
+  Nummer = alarm.ReadInteger(kNummerKey, 1, true);
+  Hash = HexToStr(alarm.ReadString(kHashKey, "", false));
+  alarm.Save();
 }
 
 void TErinnerung::Save() const {
   const StoredTexts texts = ToStoredTexts();
   saved_.reset();
-  WriteSettingString(kSection, kLetzteKey, texts[0]);
-  WriteSettingString(kSection, kTurnusKey, texts[1]);
-  WriteSettingString(kSection, kNummerKey, texts[2]);
-  WriteSettingString(kSection, kHashKey, texts[3]);
+  SettingsSection alarm(kSection);
+  alarm.WriteString(kLetzteKey, texts[0]);
+  alarm.WriteString(kTurnusKey, texts[1]);
+  alarm.WriteString(kNummerKey, texts[2]);
+  alarm.WriteString(kHashKey, texts[3]);
+  alarm.Save();
   saved_ = texts;
 }
 

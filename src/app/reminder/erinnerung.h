@@ -25,6 +25,7 @@ class TErinnerung {
   TErinnerung& operator=(const TErinnerung&) = delete;
 
   void Load();
+  // Writes the four values in one rewrite of the file.
   void Save() const;
 
   // The next reminder time; 0 when there is none.

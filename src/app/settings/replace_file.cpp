@@ -9,6 +9,8 @@
 #include <optional>
 #include <system_error>
 
+#include "app/settings/file_calls.h"
+#include "app/settings/in_place_rewrite.h"
 #include "tools/errors/errors.h"
 #include "tools/files/symlinks.h"
 #include "tools/files/unique_fd.h"
@@ -22,17 +24,11 @@ namespace {
                     "\": " + std::generic_category().message(error));
 }
 
-void CheckCall(bool succeeded) {
-  if (!succeeded) {
-    throw std::system_error(errno, std::generic_category());
-  }
-}
-
-// The file as it stands, opened for writing as a direct write would open it,
-// so that a file the user may not write refuses the rewrite too. Nothing is
-// open when there is no file yet.
-UniqueFd OpenExistingForWriting(const std::string& target) {
-  UniqueFd file(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+// The file as it stands, opened as a direct write would open it, so that a
+// file the user may not write refuses the rewrite too; readable as well, for
+// a rewrite in place. Nothing is open when there is no file yet.
+UniqueFd OpenExisting(const std::string& target) {
+  UniqueFd file(open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   CheckCall(file.IsOpen() || errno == ENOENT);
   return file;
 }
@@ -63,18 +59,6 @@ std::optional<TemporaryFile> CreateTemporaryFile(const std::string& target, bool
   }
 }
 
-void WriteAll(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t written = write(fd, content.data() + done, content.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    CheckCall(written >= 0);
-    done += static_cast<std::size_t>(written);
-  }
-}
-
 // The replacement keeps the access rights that the user gave the old file.
 void TakeOverMode(int fd, const UniqueFd& existing) {
   struct stat old {};
@@ -88,7 +72,7 @@ void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary
                              const UniqueFd& existing, const std::string& content) {
   try {
     TakeOverMode(temporary.file.Get(), existing);
-    WriteAll(temporary.file.Get(), content);
+    WriteAllAt(temporary.file.Get(), content, 0);
     CheckCall(fsync(temporary.file.Get()) == 0);
     CheckCall(temporary.file.Close());
     CheckCall(rename(temporary.name.c_str(), target.c_str()) == 0);
@@ -98,26 +82,18 @@ void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary
   }
 }
 
-// Where no temporary file can be made, the file itself takes the content,
-// as a direct write would; a failure part-way leaves it damaged.
-void RewriteInPlace(const UniqueFd& existing, const std::string& content) {
-  WriteAll(existing.Get(), content);
-  CheckCall(ftruncate(existing.Get(), static_cast<off_t>(content.size())) == 0);
-  CheckCall(fsync(existing.Get()) == 0);
-}
-
 }  // namespace
 
 void ReplaceFileContent(const std::string& path, const std::string& content) {
   try {
     // A link stays a link: what changes is the file it leads to.
     const std::string target = FollowLinkChain(path);
-    const UniqueFd existing = OpenExistingForWriting(target);
+    const UniqueFd existing = OpenExisting(target);
     std::optional<TemporaryFile> temporary = CreateTemporaryFile(target, existing.IsOpen());
     if (temporary) {
       ReplaceThroughTemporary(target, *temporary, existing, content);
     } else {
-      RewriteInPlace(existing, content);
+      RewriteInPlace(existing.Get(), content);
     }
   } catch (const std::system_error& failure) {
     RaiseWriteError(path, failure.code().value());

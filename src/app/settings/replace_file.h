@@ -10,8 +10,8 @@ namespace quintrelo {
 // link at Path stays; the file it leads to is replaced. A file the user may
 // not write refuses, as a direct write would. Where the directory lets no
 // file be created, a writable file is rewritten in place instead. A failure
-// at any other step leaves the old file as it was and no temporary file
-// behind. Every failure raises EInOutError naming Path.
+// before the new content is whole leaves the old file as it was and no
+// temporary file behind. Every failure raises EInOutError naming Path.
 void ReplaceFileContent(const std::string& path, const std::string& content);
 
 }  // namespace quintrelo

@@ -1,0 +1,91 @@
+#include "app/settings/in_place_rewrite.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <system_error>
+
+#include "app/settings/replace_steps.h"
+#include "kill_at_step.h"
+#include "support/temp_dir.h"
+#include "tools/files/unique_fd.h"
+
+namespace quintrelo {
+namespace {
+
+using test_support::KilledAtStep;
+using test_support::ReadFile;
+using test_support::TempDir;
+using test_support::WriteFile;
+
+const std::string kLong = "[Alarm]\nLetzte=46174,5\nTurnus=1\nNummer=1\nHash=00AB7F\n";
+const std::string kShort = "[Alarm]\nTurnus=3\n";
+
+struct KillCase {
+  std::string name;
+  ReplaceStep step;
+  std::string before;
+  std::string content;
+  std::string left;  // what the file holds after the kill
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InPlaceKillTest : public ::testing::TestWithParam<KillCase> {};
+
+// Whenever the writer dies, the file holds the old text or the whole new
+// one; empty lines after it read as nothing.
+TEST_P(InPlaceKillTest, LeavesTheOldOrTheWholeNewText) {
+  const KillCase& c = GetParam();
+  const TempDir temp;
+  const std::string path = temp.Path() + "/settings.ini";
+  WriteFile(path, c.before);
+
+  ASSERT_TRUE(KilledAtStep(c.step, [&] {
+    const UniqueFd file(open(path.c_str(), O_RDWR | O_CLOEXEC));
+    RewriteInPlace(file.Get(), c.content);
+  })) << "the save never reached the step";
+
+  EXPECT_EQ(ReadFile(path), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, InPlaceKillTest,
+    ::testing::Values(
+        KillCase{"ShorterBeforeWriting", ReplaceStep::kInPlaceReserved, kLong, kShort, kLong},
+        KillCase{"ShorterBeforeTheCut", ReplaceStep::kInPlaceWritten, kLong, kShort,
+                 kShort + std::string(kLong.size() - kShort.size(), '\n')},
+        KillCase{"ShorterAfterTheCut", ReplaceStep::kInPlaceTruncated, kLong, kShort, kShort},
+        KillCase{"LongerBeforeWriting", ReplaceStep::kInPlaceReserved, kShort, kLong, kShort},
+        KillCase{"LongerWritten", ReplaceStep::kInPlaceWritten, kShort, kLong, kLong}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.name; });
+
+// The disk fills up in the middle of the write: the file size limit stops
+// it there, as a full disk would once the room is taken.
+TEST(InPlaceRewrite, WriteThatStopsPartWayPutsTheOldTextBack) {
+  const TempDir temp;
+  const std::string path = temp.Path() + "/settings.ini";
+  WriteFile(path, kShort);
+  const std::string content = kLong + std::string(400, 'x') + "\n";
+  const UniqueFd file(open(path.c_str(), O_RDWR | O_CLOEXEC));
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_THROW(RewriteInPlace(file.Get(), content), std::system_error);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadFile(path), kShort);
+}
+
+}  // namespace
+}  // namespace quintrelo

@@ -1,7 +1,6 @@
 #include "app/settings/replace_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "app/settings/file_calls.h"
+#include "app/settings/file_identity.h"
 #include "app/settings/in_place_rewrite.h"
 #include "tools/errors/errors.h"
 #include "tools/files/symlinks.h"
@@ -59,19 +59,15 @@ std::optional<TemporaryFile> CreateTemporaryFile(const std::string& target, bool
   }
 }
 
-// The replacement keeps the access rights that the user gave the old file.
-void TakeOverMode(int fd, const UniqueFd& existing) {
-  struct stat old {};
-  if (existing.IsOpen()) {
-    CheckCall(fstat(existing.Get(), &old) == 0);
-    CheckCall(fchmod(fd, old.st_mode & 07777) == 0);
-  }
-}
-
-void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary,
+// False, with nothing changed, when the rename would lose something of the
+// old file.
+bool ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary,
                              const UniqueFd& existing, const std::string& content) {
   try {
-    TakeOverMode(temporary.file.Get(), existing);
+    if (existing.IsOpen() && !InheritFileIdentity(temporary.file.Get(), existing.Get())) {
+      unlink(temporary.name.c_str());
+      return false;
+    }
     WriteAllAt(temporary.file.Get(), content, 0);
     CheckCall(fsync(temporary.file.Get()) == 0);
     CheckCall(temporary.file.Close());
@@ -80,6 +76,7 @@ void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary
     unlink(temporary.name.c_str());
     throw;
   }
+  return true;
 }
 
 }  // namespace
@@ -90,9 +87,7 @@ void ReplaceFileContent(const std::string& path, const std::string& content) {
     const std::string target = FollowLinkChain(path);
     const UniqueFd existing = OpenExisting(target);
     std::optional<TemporaryFile> temporary = CreateTemporaryFile(target, existing.IsOpen());
-    if (temporary) {
-      ReplaceThroughTemporary(target, *temporary, existing, content);
-    } else {
+    if (!temporary || !ReplaceThroughTemporary(target, *temporary, existing, content)) {
       RewriteInPlace(existing.Get(), content);
     }
   } catch (const std::system_error& failure) {

@@ -33,6 +33,13 @@ UniqueFd OpenExisting(const std::string& target) {
   return file;
 }
 
+// Without this the rename may be lost with the power, and the old file back.
+void SyncDirectory(const std::string& directory) {
+  const UniqueFd handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  CheckCall(handle.IsOpen());
+  CheckCall(fsync(handle.Get()) == 0);
+}
+
 struct TemporaryFile {
   std::string name;
   UniqueFd file;
@@ -76,6 +83,7 @@ bool ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary
     unlink(temporary.name.c_str());
     throw;
   }
+  SyncDirectory(DirectoryOf(target));
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -11,6 +10,8 @@
 #include "app/settings/file_calls.h"
 #include "app/settings/file_identity.h"
 #include "app/settings/in_place_rewrite.h"
+#include "app/settings/replace_steps.h"
+#include "app/settings/temporary_file.h"
 #include "tools/errors/errors.h"
 #include "tools/files/symlinks.h"
 #include "tools/files/unique_fd.h"
@@ -40,49 +41,22 @@ void SyncDirectory(const std::string& directory) {
   CheckCall(fsync(handle.Get()) == 0);
 }
 
-struct TemporaryFile {
-  std::string name;
-  UniqueFd file;
-};
-
-// A new file beside the target under a name no other writer uses: the
-// process id tells processes apart, the counter the saves of one process. A
-// name that is taken, by a leftover of any kind, is passed over. When the
-// directory lets no file be created, that is an error unless the caller can
-// do without (nothing is returned then).
-std::optional<TemporaryFile> CreateTemporaryFile(const std::string& target, bool canDoWithout) {
-  static std::atomic<unsigned> counter{0};
-  const std::string prefix = target + ".tmp." + std::to_string(getpid()) + ".";
-  while (true) {
-    std::string name = prefix + std::to_string(counter++);
-    UniqueFd file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    if (file.IsOpen()) {
-      return TemporaryFile{std::move(name), std::move(file)};
-    }
-    if (canDoWithout && (errno == EACCES || errno == EPERM)) {
-      return std::nullopt;
-    }
-    CheckCall(errno == EEXIST);
+// False, with nothing changed, when no file can be made beside the target or
+// a rename would lose something of the old file.
+bool ReplaceThroughTemporary(const std::string& target, const UniqueFd& existing,
+                             const std::string& content) {
+  std::optional<TemporaryFile> temporary = TemporaryFile::CreateBeside(target, existing.IsOpen());
+  if (!temporary) {
+    return false;
   }
-}
-
-// False, with nothing changed, when the rename would lose something of the
-// old file.
-bool ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary,
-                             const UniqueFd& existing, const std::string& content) {
-  try {
-    if (existing.IsOpen() && !InheritFileIdentity(temporary.file.Get(), existing.Get())) {
-      unlink(temporary.name.c_str());
-      return false;
-    }
-    WriteAllAt(temporary.file.Get(), content, 0);
-    CheckCall(fsync(temporary.file.Get()) == 0);
-    CheckCall(temporary.file.Close());
-    CheckCall(rename(temporary.name.c_str(), target.c_str()) == 0);
-  } catch (const std::system_error&) {
-    unlink(temporary.name.c_str());
-    throw;
+  RemoveLeftoversOfEndedWriters(target);
+  if (existing.IsOpen() && !InheritFileIdentity(temporary->Fd(), existing.Get())) {
+    return false;
   }
+  WriteAllAt(temporary->Fd(), content, 0);
+  CheckCall(fsync(temporary->Fd()) == 0);
+  ReachStep(ReplaceStep::kTemporaryWritten);
+  temporary->RenameOver(target);
   SyncDirectory(DirectoryOf(target));
   return true;
 }
@@ -94,8 +68,7 @@ void ReplaceFileContent(const std::string& path, const std::string& content) {
     // A link stays a link: what changes is the file it leads to.
     const std::string target = FollowLinkChain(path);
     const UniqueFd existing = OpenExisting(target);
-    std::optional<TemporaryFile> temporary = CreateTemporaryFile(target, existing.IsOpen());
-    if (!temporary || !ReplaceThroughTemporary(target, *temporary, existing, content)) {
+    if (!ReplaceThroughTemporary(target, existing, content)) {
       RewriteInPlace(existing.Get(), content);
     }
   } catch (const std::system_error& failure) {

@@ -7,7 +7,8 @@ namespace quintrelo {
 // Gives the file at Path the new content all at once: the content goes to a
 // temporary file of this writer's own beside it, reaches the disk, and is
 // renamed over the old file, which it takes the owner, group, access rights
-// and extended attributes of; the rename reaches the disk too. A symbolic
+// and extended attributes of; the rename reaches the disk too. Temporary
+// files that killed writers left behind are removed on the way. A symbolic
 // link at Path stays; the file it leads to is replaced. A file the user may
 // not write refuses, as a direct write would. Where the directory lets no
 // file be created, or the rename would lose something of the old file (a

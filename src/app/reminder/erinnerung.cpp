@@ -11,11 +11,12 @@ namespace quintrelo {
 
 namespace {
 
-const std::string kSection = "Alarm";
-const std::string kLetzteKey = "Letzte";
-const std::string kTurnusKey = "Turnus";
-const std::string kNummerKey = "Nummer";
-const std::string kHashKey = "Hash";
+// Plain characters: the save at exit() must not meet destroyed strings.
+constexpr char kSection[] = "Alarm";
+constexpr char kLetzteKey[] = "Letzte";
+constexpr char kTurnusKey[] = "Turnus";
+constexpr char kNummerKey[] = "Nummer";
+constexpr char kHashKey[] = "Hash";
 
 // The kinds of schedule that have a next time; every other Turnus has none.
 enum Kind : std::uint8_t { kDailyAtHour = 1, kHourly = 2, kEveryHours = 3, kEveryDays = 4 };
@@ -46,18 +47,27 @@ void TErinnerung::Load() {
   Nummer = alarm.ReadInteger(kNummerKey, 1, true);
   Hash = HexToStr(alarm.ReadString(kHashKey, "", false));
   alarm.Save();
+  Settle();
 }
 
-void TErinnerung::Save() const {
-  const StoredTexts texts = ToStoredTexts();
+void TErinnerung::Save() {
+  Settle();
+  SaveSettled();
+}
+
+void TErinnerung::Settle() {
+  settled_ = ToStoredTexts();
+}
+
+void TErinnerung::SaveSettled() {
   saved_.reset();
   SettingsSection alarm(kSection);
-  alarm.WriteString(kLetzteKey, texts[0]);
-  alarm.WriteString(kTurnusKey, texts[1]);
-  alarm.WriteString(kNummerKey, texts[2]);
-  alarm.WriteString(kHashKey, texts[3]);
+  alarm.WriteString(kLetzteKey, settled_[0]);
+  alarm.WriteString(kTurnusKey, settled_[1]);
+  alarm.WriteString(kNummerKey, settled_[2]);
+  alarm.WriteString(kHashKey, settled_[3]);
   alarm.Save();
-  saved_ = texts;
+  saved_ = settled_;
 }
 
 TErinnerung::StoredTexts TErinnerung::ToStoredTexts() const {

@@ -317,6 +317,23 @@ TEST_F(ErinnerungTest, DestructionSavesOnlyWhatTheLastSaveDidNotWrite) {
   }
 }
 
+// The save at exit() may come in the middle of a change: it writes the
+// state that the last completed change left.
+TEST_F(ErinnerungTest, SaveSettledWritesTheLastCompleteState) {
+  TErinnerung schedule;
+  schedule.Turnus = 3;
+  schedule.Nummer = 30;
+  schedule.Settle();
+  schedule.Letzte = 46175.5;
+  schedule.Hash = "\x01";
+  schedule.SaveSettled();
+  EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=30\nLetzte=46174,5242592592\n");
+
+  schedule.Save();
+  EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=30\nLetzte=46175,5\nHash=01\n")
+      << "a save takes what is in memory";
+}
+
 TEST_F(ErinnerungTest, DestructionSavesAgainAfterAFailedSave) {
   {
     TErinnerung schedule;

@@ -2,20 +2,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <string>
 #include <system_error>
 
 #include "app/settings/replace_steps.h"
 #include "kill_at_step.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "tools/files/unique_fd.h"
 
 namespace quintrelo {
 namespace {
 
+using test_support::FileSizeLimit;
 using test_support::KilledAtStep;
 using test_support::ReadFile;
 using test_support::TempDir;
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"LongerWritten", ReplaceStep::kInPlaceWritten, kShort, kLong, kLong}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.name; });
 
-// The disk fills up in the middle of the write: the file size limit stops
-// it there, as a full disk would once the room is taken.
+// The disk fills up in the middle of the write, after the room was
+// reserved, as where a file system cannot reserve.
 TEST(InPlaceRewrite, WriteThatStopsPartWayPutsTheOldTextBack) {
   const TempDir temp;
   const std::string path = temp.Path() + "/settings.ini";
@@ -74,15 +74,10 @@ TEST(InPlaceRewrite, WriteThatStopsPartWayPutsTheOldTextBack) {
   const std::string content = kLong + std::string(400, 'x') + "\n";
   const UniqueFd file(open(path.c_str(), O_RDWR | O_CLOEXEC));
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_THROW(RewriteInPlace(file.Get(), content), std::system_error);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FileSizeLimit fullDisk(100);
+    EXPECT_THROW(RewriteInPlace(file.Get(), content), std::system_error);
+  }
 
   EXPECT_EQ(ReadFile(path), kShort);
 }

@@ -157,7 +157,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::SaveSchedule() {
-  Schedule->Save();
+  Schedule->SaveSettled();
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
@@ -206,6 +206,7 @@ void TMainForm::TimerTimer() {
     BringToFront();
     Schedule->Hash = hash;
   }
+  Schedule->Settle();
 }
 
 void TMainForm::RefreshAlarms() {

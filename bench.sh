@@ -26,8 +26,14 @@ python3 "$QUINTRELO_ROOT/bench/make_inputs.py" "$inputs"
 
 results="$bench_dir/results.tsv"
 : >"$results"
+# Other work on the machine shows in every figure, so the tables say how
+# busy it was: the load averages over 1, 5 and 15 minutes.
+note_load() {
+  printf 'note\tload average %s: %s\n' "$1" "$(cut -d' ' -f1-3 /proc/loadavg)" >>"$results"
+}
 run() {
   echo "== $*" >&2
+  note_load "before $(basename "$1")"
   "$@" | tee -a "$results" >&2
 }
 
@@ -44,6 +50,7 @@ run "$bench_dir/bench_startup" "$work" "$inputs/alarm_1m.rup" "1 MB alarm file"
 # Hostile and huge alarm files through the real program, each run a fresh
 # process; a run is killed after BENCH_TIMEOUT seconds (default 120).
 run "$bench_dir/bench_hostile" "$inputs" "$work" --timeout "${BENCH_TIMEOUT:-120}"
+note_load "at the end"
 
 echo
 python3 "$QUINTRELO_ROOT/bench/print_table.py" <"$results"

@@ -8,6 +8,7 @@
 #include "support/container_stages.h"
 #include "support/inputs.h"
 #include "support/report.h"
+#include "support/statistics.h"
 #include "support/timing.h"
 #include "tools/date/datum.h"
 
@@ -28,8 +29,9 @@ void RefreshRow(TAlarm& alarm, const std::string& alarmFile) {
                                      struct stat status {};
                                      stat(alarmFile.c_str(), &status);
                                    });
-  Print({"TAlarm.Refresh of an unchanged file (a bare stat), cost", times.ours * 1e9,
-         times.peer * 1e9, "ns", times.ours / times.peer, false, 2.0});
+  const auto nanoseconds = [](double seconds) { return seconds * 1e9; };
+  Print({"TAlarm.Refresh of an unchanged file (a bare stat), cost",
+         SpreadOf(times.Ours, nanoseconds), SpreadOf(times.Peer, nanoseconds), "ns", false, 2.0});
 }
 
 void WholeLoadRow(TAlarm& alarm, const std::string& alarmFile, const std::string& plain,
@@ -37,7 +39,7 @@ void WholeLoadRow(TAlarm& alarm, const std::string& alarmFile, const std::string
   const PeerLoad peers(alarmFile, plain, openssl);
   const PairTimes times = TimePair([&] { Reload(alarm); }, [&] { peers.Run(); });
   Print(ThroughputRow("whole load of a 1 MB container with its clients (peers' stages in turn)",
-                      plain.size(), times.ours, times.peer, 1.0));
+                      plain.size(), times, 1.0));
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ void CipherRows(OpenSsl& openssl) {
   const PairTimes times =
       TimePair([&] { des.DecryptBuffer(Bytes(buffer), static_cast<std::int32_t>(buffer.size())); },
                [&] { openssl.DesEcbDecrypt(kKey, Bytes(buffer), buffer.size()); });
-  Print(ThroughputRow("DES-ECB decipher, 16 KiB (OpenSSL des-ecb)", kBufferSize, times.ours,
-                      times.peer, 1.0));
+  Print(ThroughputRow("DES-ECB decipher, 16 KiB (OpenSSL des-ecb)", kBufferSize, times, 1.0));
 }
 
 }  // namespace quintrelo::bench

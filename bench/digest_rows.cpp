@@ -32,7 +32,7 @@ void DigestRow(const std::string& name, const std::string& peerName, const std::
   const PairTimes times =
       TimePair([&] { digest.HashString(data, ours); }, [&] { peerDigest(data); });
   Print(ThroughputRow(name + ", " + SizeName(data.size()) + " (" + peerName + ")", data.size(),
-                      times.ours, times.peer, 0.9));
+                      times, 0.9));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "alarms/model/alarm.h"
 #include "support/alarm_dir.h"
 #include "support/inputs.h"
 #include "support/report.h"
+#include "support/statistics.h"
 #include "tools/date/datum.h"
 
 namespace {
@@ -82,27 +84,53 @@ void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
   Release(block);
 }
 
+namespace quintrelo::bench {
+namespace {
+
+constexpr int kHeapRuns = 5;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+struct HeapUse {
+  std::vector<double> PeakMiB;
+  std::vector<double> KeptMiB;  // what the loaded model holds on to
+};
+
+// The first refresh of a new model, each run with a model of its own.
+HeapUse MeasureLoads() {
+  HeapUse use;
+  for (int run = 0; run < kHeapRuns; ++run) {
+    TAlarm alarm;
+    const std::size_t before = liveBytes;
+    peakBytes = before;
+    alarm.Refresh(TodayDatum());
+    Require(alarm.MandantCount() > 0, "the model loads the container");
+    use.PeakMiB.push_back(static_cast<double>(peakBytes - before) / kMiB);
+    use.KeptMiB.push_back(static_cast<double>(liveBytes - before) / kMiB);
+  }
+  return use;
+}
+
+}  // namespace
+}  // namespace quintrelo::bench
+
 int main(int argc, char** argv) {
-  using namespace quintrelo;
   using namespace quintrelo::bench;
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <inputs folder> <work folder>\n", argv[0]);
     return 2;
   }
   PrepareAlarmFile(argv[2], std::string(argv[1]) + "/alarm_1m.rup");
-  const double plainSize = static_cast<double>(ReadInput(argv[1], "alarm_1m.xml").size());
-  constexpr double kMiB = 1024.0 * 1024.0;
+  const double plainMiB = static_cast<double>(ReadInput(argv[1], "alarm_1m.xml").size()) / kMiB;
 
-  TAlarm alarm;
-  const std::size_t before = liveBytes;
-  peakBytes = before;
-  alarm.Refresh(TodayDatum());
-  Require(alarm.MandantCount() > 0, "the model loads the container");
-  const double peak = static_cast<double>(peakBytes - before);
-  const double kept = static_cast<double>(liveBytes - before);
-  Print({"peak heap while the model loads a 1 MB container (its plain text)", peak / kMiB,
-         plainSize / kMiB, "MiB", peak / plainSize, false, 6.0});
-  std::printf("note\tthe loaded model keeps %.2f MiB of heap, %.2f times the plain text\n",
-              kept / kMiB, kept / plainSize);
+  const HeapUse use = MeasureLoads();
+  // The plain text's size is given, not measured.
+  const Spread plain{plainMiB, plainMiB, plainMiB, 0};
+  Print({"peak heap while the model loads a 1 MB container (its plain text)", SpreadOf(use.PeakMiB),
+         plain, "MiB", false, 6.0});
+  const Spread kept = SpreadOf(use.KeptMiB);
+  std::printf(
+      "note\tthe loaded model keeps %s MiB of heap, median (min–max) of %d runs, %.2f times "
+      "the plain text\n",
+      SpreadText(kept).c_str(), kept.Runs, kept.Median / plainMiB);
   return 0;
 }

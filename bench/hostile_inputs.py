@@ -20,6 +20,11 @@ def repeated(unit, size):
     return unit * (size // len(unit))
 
 
+def filled(unit, size):
+    """UNIT repeated to exactly SIZE bytes, the last one cut."""
+    return (unit * (size // len(unit) + 1))[:size]
+
+
 def padded(head, unit, tail, size=TEXT_CAP):
     """HEAD, then UNIT repeated, then TAIL, in at most SIZE bytes."""
     return head + repeated(unit, size - len(head) - len(tail)) + tail
@@ -33,10 +38,19 @@ def client_fields(cap, bez, details=1):
     return b"<CAP>%d</CAP><TAGE>14</TAGE><BEZ>%s</BEZ><DETAILS>%d</DETAILS>" % (cap, bez, details)
 
 
-def due_booking(desc):
-    """A scheduled booking whose one entry is due: one alarm line."""
-    return (b"<TERMINBUCHUNGEN><TERMINBUCHUNG><DESC>" + desc + b"</DESC><PROGNOSE><DATUM>" +
-            PAST + b"</DATUM></PROGNOSE></TERMINBUCHUNG></TERMINBUCHUNGEN>")
+def due_bookings(descriptions, short_end_tags=False):
+    """The list of scheduled bookings, one per description, each with one due
+    entry: one alarm line each. Short end tags, "</>", close any element; they
+    let 249,990 bookings with 200-byte descriptions fit into the cap on the
+    text."""
+    def end(name):
+        return b"</>" if short_end_tags else b"</" + name + b">"
+
+    return (b"<TERMINBUCHUNGEN>" +
+            b"".join(b"<TERMINBUCHUNG><DESC>" + desc + end(b"DESC") + b"<PROGNOSE><DATUM>" + PAST +
+                     end(b"DATUM") + end(b"PROGNOSE") + end(b"TERMINBUCHUNG")
+                     for desc in descriptions) +
+            b"</TERMINBUCHUNGEN>")
 
 
 def alarm(version, body):
@@ -73,7 +87,7 @@ def clients(count, version):
     stand = b"" if version == 1 else b", Stand %d" % version
     return alarm(version, b"".join(
         client(client_fields(number, b"Mandant %05d%s" % (number, stand)),
-               due_booking(b"Miete f\xfcr Wohnung %d, Vertrag %09d" % (number, number)))
+               due_bookings([b"Miete f\xfcr Wohnung %d, Vertrag %09d" % (number, number)]))
         for number in range(1, count + 1)))
 
 
@@ -83,7 +97,37 @@ def long_client_name(size=60 * MIB):
 
 def long_alarm_line(size=60 * MIB):
     desc = repeated(b"Miete f\xfcr Wohnung ", size)
-    return alarm(1, client(client_fields(1, b"Familie M\xfcller"), due_booking(desc)))
+    return alarm(1, client(client_fields(1, b"Familie M\xfcller"), due_bookings([desc])))
+
+
+def account_below_minimum(desc_size, entries):
+    """One account whose DESCMIN holds DESC_SIZE bytes, with ENTRIES forecast
+    entries that all fall below its minimum: without a date an entry is due
+    at every limit, and without a balance it stands at 0, below 1."""
+    account = (b"<KONTEN><KONTO><DESCMIN>" + repeated(b"Girokonto \xfcberzogen ", desc_size) +
+               b"</DESCMIN><ALARMMIN>1</ALARMMIN><ALARMBETRAGMIN>1</ALARMBETRAGMIN>" +
+               b"<PROGNOSE><X/></PROGNOSE>" * entries + b"</KONTO></KONTEN>")
+    return alarm(1, client(client_fields(1, b"Familie M\xfcller"), account))
+
+
+def client_of_lines(count, size, unit, short_end_tags=False):
+    """One client whose page lists COUNT alarm lines of SIZE bytes, each
+    numbered, then UNIT repeated."""
+    descriptions = ((b"Zeile %06d: " % number + filled(unit, size))[:size]
+                    for number in range(1, count + 1))
+    return alarm(1, client(client_fields(1, b"Familie M\xfcller"),
+                           due_bookings(descriptions, short_end_tags)))
+
+
+PROSE = b"Miete f\xfcr Wohnung 3, Lastschrift zum Monatsersten. "
+# The bytes 0x80 to 0x9F, which ISO-8859-1 gives to control characters, among
+# words.
+CONTROL_RANGE = bytes(range(0x80, 0xA0)) + b" Miete f\xfcr Wohnung 3. "
+
+
+def announcing_header(length):
+    """A container header that announces LENGTH bytes of payload."""
+    return rup_writer.frame(rup_writer.rmd160(b""), b"", length=length)
 
 
 # name, its text; each is framed as a container
@@ -95,6 +139,11 @@ CONTAINERS = [
     ("many_clients.rup", many_clients),
     ("long_client_name.rup", long_client_name),
     ("long_alarm_line.rup", long_alarm_line),
+    ("account_desc_60m.rup", lambda: account_below_minimum(60 * MIB, 10000)),
+    ("account_desc_48m.rup", lambda: account_below_minimum(48 * MIB, 499990)),
+    ("bookings_60000.rup", lambda: client_of_lines(60000, 1000, PROSE)),
+    ("bookings_60000_c1.rup", lambda: client_of_lines(60000, 1000, CONTROL_RANGE)),
+    ("lines_249990.rup", lambda: client_of_lines(249990, 200, PROSE, short_end_tags=True)),
 ] + [
     ("clients_%d%s.rup" % (count, "" if version == 1 else "_v%d" % version),
      lambda count=count, version=version: clients(count, version))
@@ -109,8 +158,11 @@ PLAIN = [
 # name, its first bytes, the length of the hole behind them
 SPARSE = [
     ("sparse_4g.rup", lambda: b"", 4 * GIB),
-    # A container header that announces the payload that follows.
-    ("payload_1g.rup", lambda: rup_writer.frame(rup_writer.rmd160(b""), b"", length=GIB), GIB),
+    # Containers whose payload of zeros follows their header: one far above
+    # the size cap, and one of 256 MiB just within the cap that the reader
+    # sets for 64 MiB of text.
+    ("payload_1g.rup", lambda: announcing_header(GIB), GIB),
+    ("payload_256m.rup", lambda: announcing_header(4 * TEXT_CAP), 4 * TEXT_CAP),
     # "daten", relative to the working directory, names the data directory.
     ("datapath_2g.ini", lambda: b"daten\r\n", 2 * GIB),
 ]

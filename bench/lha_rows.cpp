@@ -42,7 +42,7 @@ void LhaRow(const std::string& what, const std::string& inputs, const std::strin
                  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[length]);
                  LhasaDecode(stream, out.get());
                });
-  Print(ThroughputRow(what, static_cast<double>(length), times.ours, times.peer, 2.0));
+  Print(ThroughputRow(what, static_cast<double>(length), times, 2.0));
 }
 
 }  // namespace

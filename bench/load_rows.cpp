@@ -27,7 +27,7 @@ void LoadRows(const std::string& inputs, OpenSsl& openssl) {
   const PeerLoad peers(path, plain, openssl);
   const PairTimes times = TimePair([&] { OurLoad(path); }, [&] { peers.Run(); });
   const std::string what = "load of a 1 MB container into the document (peers' stages in turn)";
-  Print(ThroughputRow(what, plain.size(), times.ours, times.peer, 1.0));
+  Print(ThroughputRow(what, plain.size(), times, 1.0));
   peers.PrintStageTimes(what);
 }
 

@@ -26,7 +26,7 @@ void MarkupRows(const std::string& inputs) {
   Require(ExpatParse(text), "expat takes alarm_1m.xml");
   const PairTimes times = TimePair([&] { OurParse(text); }, [&] { ExpatParse(text); });
   Print(ThroughputRow("markup parse into the tree, 1 MB alarm file (expat, no tree)", text.size(),
-                      times.ours, times.peer, 0.5));
+                      times, 0.5));
 }
 
 }  // namespace quintrelo::bench

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Prints the benchmarks' result lines (read from standard input) as tables.
 
-A result line is tab-separated: row, what, ours, peer, unit, ratio,
-comparison ("ge": the ratio must reach the target, "le": stay at or below
-it), target. A limit line holds the figures of a hostile or huge input:
-limit, what, runs, failure, CPU median, min, max, CPU goal, peak median,
-min, max, peak goal, timeout (CPU time in s, peak memory in MiB; see
-bench/support/report.h). Note lines ("note", text) follow the tables."""
+A result line is tab-separated: row, what, ours median, min, max, runs,
+peer median, min, max, runs (0 for a peer figure that is given, not
+measured), unit, ratio of the medians, comparison ("ge": the ratio must
+reach the target, "le": stay at or below it), target. A limit line holds
+the figures of a hostile or huge input: limit, what, runs, failure, CPU
+median, min, max, CPU goal, peak median, min, max, peak goal, timeout (CPU
+time in s, peak memory in MiB; see bench/support/report.h). Note lines
+("note", text) follow the tables."""
 
 import sys
 
@@ -20,11 +22,24 @@ def spread(median, low, high):
     return "%s (%s–%s)" % (figure(median), figure(low), figure(high))
 
 
+def measured(median, low, high, runs):
+    return spread(median, low, high) if int(runs) > 0 else figure(median)
+
+
+def runs_cell(ours_runs, peer_runs):
+    if int(peer_runs) in (0, int(ours_runs)):
+        return ours_runs
+    return "%s / %s" % (ours_runs, peer_runs)
+
+
 def throughput_row(fields):
-    _, what, ours, peer, unit, ratio, comparison, target = fields
+    (_, what, ours, ours_low, ours_high, ours_runs, peer, peer_low, peer_high, peer_runs, unit,
+     ratio, comparison, target) = fields
     met = float(ratio) >= float(target) if comparison == "ge" else float(ratio) <= float(target)
-    return (what, figure(ours), figure(peer), unit, "%.2f" % float(ratio),
-            ("≥ " if comparison == "ge" else "≤ ") + target, "met" if met else "MISSED")
+    return (what, measured(ours, ours_low, ours_high, ours_runs),
+            measured(peer, peer_low, peer_high, peer_runs), unit, runs_cell(ours_runs, peer_runs),
+            "%.2f" % float(ratio), ("≥ " if comparison == "ge" else "≤ ") + target,
+            "met" if met else "MISSED")
 
 
 def limit_row(fields):
@@ -62,14 +77,15 @@ def main():
     rows, limits, notes = [], [], []
     for line in sys.stdin:
         fields = line.rstrip("\n").split("\t")
-        if fields[0] == "row" and len(fields) == 8:
+        if fields[0] == "row" and len(fields) == 14:
             rows.append(throughput_row(fields))
         elif fields[0] == "limit" and len(fields) == 13:
             limits.append(limit_row(fields))
         elif fields[0] == "note":
             notes.append(fields[1])
     if rows:
-        show_table(("what (peer)", "ours", "peer", "unit", "ratio", "target", ""), rows, {1, 2, 4})
+        show_table(("what (peer)", "ours, median (min–max)", "peer, median (min–max)", "unit",
+                    "runs", "ratio of medians", "target", ""), rows, {1, 2, 4, 5})
     if limits:
         print()
         show_table(("hostile or huge alarm file", "CPU s, median (min–max)", "goal",

@@ -64,8 +64,9 @@ void Report(const HostileRow& row, const Collected& collected, const Options& op
   if (row.How == HostileRow::Road::NewVersion && collected.Failure.empty()) {
     std::printf(
         "note\t%s: the baseline (first version shown, a tick without a new version) takes "
-        "%.3g s and %.0f MiB, medians\n",
-        row.What.c_str(), Median(collected.BaselineCpu), Median(collected.BaselinePeak));
+        "%s s and %s MiB, median (min–max) of %zu runs\n",
+        row.What.c_str(), SpreadText(SpreadOf(collected.BaselineCpu)).c_str(),
+        SpreadText(SpreadOf(collected.BaselinePeak)).c_str(), collected.BaselineCpu.size());
   }
   std::fflush(stdout);
 }
@@ -77,8 +78,11 @@ void ReportBareStart(const Options& options) {
   none.Id = "no_alarm_file";
   const Collected collected = Measure(none, options);
   Require(collected.Failure.empty(), "the program starts without an alarm file");
-  std::printf("note\tthe tray program without an alarm file: %.3g s CPU and %.0f MiB, medians\n",
-              Median(collected.Cpu), Median(collected.Peak));
+  std::printf(
+      "note\tthe tray program without an alarm file: %s s CPU and %s MiB, median (min–max) of %zu "
+      "runs\n",
+      SpreadText(SpreadOf(collected.Cpu)).c_str(), SpreadText(SpreadOf(collected.Peak)).c_str(),
+      collected.Cpu.size());
 }
 
 const char* ValueAfter(int& index, int argc, char** argv) {

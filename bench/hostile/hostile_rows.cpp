@@ -57,6 +57,8 @@ std::vector<HostileRow> HostileRows(double controlReferenceSeconds) {
       Row("plain", "plain markup file of 128 MiB", "plain_128m.rup"),
       Row("sparse", "sparse 4 GiB alarm file", "sparse_4g.rup"),
       Row("payload", "container with a 1 GiB payload (sparse)", "payload_1g.rup"),
+      Row("payload_256m", "container with a 256 MiB payload of zeros, within the cap (sparse)",
+          "payload_256m.rup"),
   };
   for (const Road how : {Road::Start, Road::NewVersion}) {
     rows.push_back(Clients(1000, "1,000", how, 5));
@@ -68,6 +70,20 @@ std::vector<HostileRow> HostileRows(double controlReferenceSeconds) {
                      Road::Opened, 1));
   rows.push_back(Row("line", "one alarm line of 60 MiB, window opened", "long_alarm_line.rup",
                      Road::Opened, 1));
+  // Every forecast entry of the account is in alarm.
+  rows.push_back(Row("account_60m",
+                     "an account's DESCMIN of 60 MiB, 10,000 entries below it, window opened",
+                     "account_desc_60m.rup", Road::Opened, 1));
+  rows.push_back(Row("account_48m",
+                     "an account's DESCMIN of 48 MiB, 499,990 entries below it, window opened",
+                     "account_desc_48m.rup", Road::Opened, 1));
+  rows.push_back(Row("bookings",
+                     "60,000 alarm lines of 1,000 characters on one page, window opened",
+                     "bookings_60000.rup", Road::Opened, 1));
+  rows.push_back(Row("bookings_c1", "the same with the bytes 0x80-0x9F in each line, window opened",
+                     "bookings_60000_c1.rup", Road::Opened, 1));
+  rows.push_back(Row("lines", "249,990 alarm lines of 200 characters on one page, window opened",
+                     "lines_249990.rup", Road::Opened, 1));
   rows.push_back(datapath);
   return rows;
 }

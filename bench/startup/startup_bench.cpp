@@ -1,7 +1,7 @@
 // The tray program's start-up against a bare Qt tray program: both run under
 // Qt's offscreen platform with the idle probe preloaded, which ends each run
 // when its event loop first waits (see idle_probe.cpp). Runs alternate
-// between the two; each side's median is kept.
+// between the two; each side gives its median, minimum and maximum.
 
 #include <cstdio>
 #include <ctime>
@@ -95,17 +95,16 @@ int main(int argc, char** argv) {
     fullerMiB.push_back(fuller.PeakMiB);
   }
   const std::string name = argv[3];
-  const double oursTime = Median(oursSeconds) * 1e3;
-  const double bareTime = Median(bareSeconds) * 1e3;
-  const double oursPeak = Median(oursMiB);
-  const double barePeak = Median(bareMiB);
-  Print({"tray program, start to first refresh done, " + name + " (bare Qt tray program)", oursTime,
-         bareTime, "ms", oursTime / bareTime, false, 1.2});
-  Print({"tray program, peak resident memory, " + name + " (bare Qt tray program)", oursPeak,
-         barePeak, "MiB", oursPeak / barePeak, false, 1.2});
+  const auto milliseconds = [](double seconds) { return seconds * 1e3; };
+  Print({"tray program, start to first refresh done, " + name + " (bare Qt tray program)",
+         SpreadOf(oursSeconds, milliseconds), SpreadOf(bareSeconds, milliseconds), "ms", false,
+         1.2});
+  Print({"tray program, peak resident memory, " + name + " (bare Qt tray program)",
+         SpreadOf(oursMiB), SpreadOf(bareMiB), "MiB", false, 1.2});
   std::printf(
-      "note\t%s: the bare tray program with a text label and the SVG icon takes %.1f ms "
-      "and %.1f MiB\n",
-      name.c_str(), Median(fullerSeconds) * 1e3, Median(fullerMiB));
+      "note\t%s: the bare tray program with a text label and the SVG icon takes %s ms and %s MiB, "
+      "median (min–max) of %zu runs\n",
+      name.c_str(), SpreadText(SpreadOf(fullerSeconds, milliseconds)).c_str(),
+      SpreadText(SpreadOf(fullerMiB)).c_str(), fullerSeconds.size());
   return 0;
 }

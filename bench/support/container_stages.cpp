@@ -9,6 +9,7 @@
 #include "peers/lhasa_peer.h"
 #include "peers/posix_peer.h"
 #include "support/inputs.h"
+#include "support/statistics.h"
 #include "support/timing.h"
 #include "tools/cipher/container_key.h"
 
@@ -59,15 +60,19 @@ void PeerLoad::PrintStageTimes(const std::string& what) const {
   const std::string payload = Payload(container);
   const std::string stream = Decipher(payload);
   const std::string plain = Decompress(stream);
-  const double read = TimeOne([&] { Read(); });
-  const double decipher = TimeOne([&] { Decipher(payload); });
-  const double decompress = TimeOne([&] { Decompress(stream); });
-  const double digest = TimeOne([&] { Digest(plain); });
-  const double parse = TimeOne([&] { Parse(plain); });
+  const auto milliseconds = [](const RunTimes& times) {
+    return SpreadText(SpreadOf(times, [](double seconds) { return seconds * 1e3; }));
+  };
+  const std::string read = milliseconds(TimeOne([&] { Read(); }));
+  const std::string decipher = milliseconds(TimeOne([&] { Decipher(payload); }));
+  const std::string decompress = milliseconds(TimeOne([&] { Decompress(stream); }));
+  const std::string digest = milliseconds(TimeOne([&] { Digest(plain); }));
+  const std::string parse = milliseconds(TimeOne([&] { Parse(plain); }));
   std::printf(
-      "note\t%s, peers' stages alone in ms: read %.3f, DES %.3f, lhasa %.3f, RIPEMD-160 %.3f, "
-      "expat %.3f\n",
-      what.c_str(), read * 1e3, decipher * 1e3, decompress * 1e3, digest * 1e3, parse * 1e3);
+      "note\t%s, peers' stages alone in ms, median (min–max) of %d runs: read %s, DES %s, "
+      "lhasa %s, RIPEMD-160 %s, expat %s\n",
+      what.c_str(), kRuns, read.c_str(), decipher.c_str(), decompress.c_str(), digest.c_str(),
+      parse.c_str());
   std::fflush(stdout);
 }
 

@@ -6,8 +6,10 @@
 namespace quintrelo::bench {
 
 void Print(const Row& row) {
-  std::printf("row\t%s\t%.6g\t%.6g\t%s\t%.4f\t%s\t%g\n", row.What.c_str(), row.Ours, row.Peer,
-              row.Unit.c_str(), row.Ratio, row.AtLeast ? "ge" : "le", row.Target);
+  std::printf("row\t%s\t%.6g\t%.6g\t%.6g\t%d\t%.6g\t%.6g\t%.6g\t%d\t%s\t%.4f\t%s\t%g\n",
+              row.What.c_str(), row.Ours.Median, row.Ours.Min, row.Ours.Max, row.Ours.Runs,
+              row.Peer.Median, row.Peer.Min, row.Peer.Max, row.Peer.Runs, row.Unit.c_str(),
+              row.Ours.Median / row.Peer.Median, row.AtLeast ? "ge" : "le", row.Target);
   std::fflush(stdout);
 }
 
@@ -23,11 +25,11 @@ double MegabytesPerSecond(double bytes, double seconds) {
   return bytes / seconds / 1e6;
 }
 
-Row ThroughputRow(std::string what, double bytes, double oursSeconds, double peerSeconds,
-                  double target) {
-  const double ours = MegabytesPerSecond(bytes, oursSeconds);
-  const double peer = MegabytesPerSecond(bytes, peerSeconds);
-  return {std::move(what), ours, peer, "MB/s", ours / peer, true, target};
+Row ThroughputRow(std::string what, double bytes, const PairTimes& times, double target) {
+  const auto throughput = [bytes](double seconds) { return MegabytesPerSecond(bytes, seconds); };
+  const Spread ours = SpreadOf(times.Ours, throughput);
+  const Spread peer = SpreadOf(times.Peer, throughput);
+  return {std::move(what), ours, peer, "MB/s", true, target};
 }
 
 }  // namespace quintrelo::bench

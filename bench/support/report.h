@@ -3,19 +3,21 @@
 #include <string>
 
 #include "support/statistics.h"
+#include "support/timing.h"
 
 namespace quintrelo::bench {
 
 // One line of the result table, written to standard output as tab-separated
 // fields for bench/print_table.py:
-//   row, what, ours, peer, unit, ratio, comparison ("ge" or "le"), target.
-// The ratio is what the target is checked against.
+//   row, what, ours median, min, max, runs, peer median, min, max, runs,
+//   unit, ratio, comparison ("ge" or "le"), target.
+// The ratio of the medians, ours over the peer's, is what the target is
+// checked against.
 struct Row {
   std::string What;
-  double Ours = 0;
-  double Peer = 0;
+  Spread Ours;
+  Spread Peer;
   std::string Unit;
-  double Ratio = 0;
   bool AtLeast = true;  // the ratio must reach the target, else stay below it
   double Target = 0;
 };
@@ -25,9 +27,9 @@ void Print(const Row& row);
 // Throughput in MB/s (10^6 bytes) of BYTES handled in SECONDS.
 double MegabytesPerSecond(double bytes, double seconds);
 
-// A row comparing throughputs on the same input: the ratio is ours / peer's.
-Row ThroughputRow(std::string what, double bytes, double oursSeconds, double peerSeconds,
-                  double target);
+// A row comparing throughputs on the same input, each run's time turned into
+// its throughput.
+Row ThroughputRow(std::string what, double bytes, const PairTimes& times, double target);
 
 // One line of the table of hostile and huge inputs, for bench/print_table.py:
 //   limit, what, runs, failure, CPU median, min, max, CPU goal,

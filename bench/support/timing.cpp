@@ -3,9 +3,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <vector>
-
-#include "support/statistics.h"
 
 namespace quintrelo::bench {
 namespace {
@@ -40,22 +37,21 @@ long RepetitionsPerRun(const std::function<void()>& operation) {
 PairTimes TimePair(const std::function<void()>& ours, const std::function<void()>& peer) {
   const long oursRepetitions = RepetitionsPerRun(ours);
   const long peerRepetitions = RepetitionsPerRun(peer);
-  std::vector<double> oursTimes;
-  std::vector<double> peerTimes;
+  PairTimes times;
   for (int run = 0; run < kRuns; ++run) {
-    oursTimes.push_back(SecondsFor(ours, oursRepetitions) / static_cast<double>(oursRepetitions));
-    peerTimes.push_back(SecondsFor(peer, peerRepetitions) / static_cast<double>(peerRepetitions));
+    times.Ours.push_back(SecondsFor(ours, oursRepetitions) / static_cast<double>(oursRepetitions));
+    times.Peer.push_back(SecondsFor(peer, peerRepetitions) / static_cast<double>(peerRepetitions));
   }
-  return {Median(oursTimes), Median(peerTimes)};
+  return times;
 }
 
-double TimeOne(const std::function<void()>& operation) {
+RunTimes TimeOne(const std::function<void()>& operation) {
   const long repetitions = RepetitionsPerRun(operation);
-  std::vector<double> times;
+  RunTimes times;
   for (int run = 0; run < kRuns; ++run) {
     times.push_back(SecondsFor(operation, repetitions) / static_cast<double>(repetitions));
   }
-  return Median(times);
+  return times;
 }
 
 }  // namespace quintrelo::bench

@@ -1,22 +1,15 @@
 #include "alarms/model/alarm.h"
 
-#include <sys/stat.h>
-
 #include "alarms/model/element_reading.h"
 #include "alarms/model/fingerprint.h"
 #include "alarms/paths/data_dir.h"
 #include "tools/errors/errors.h"
+#include "tools/files/path_exists.h"
 #include "tools/text/numbers.h"
 
 namespace quintrelo {
 
 namespace {
-
-// Any directory entry of that name counts, whatever its kind.
-bool EntryExists(const std::string& fileName) {
-  struct stat status {};
-  return lstat(fileName.c_str(), &status) == 0;
-}
 
 // "VERSION" is a decimal number with "." as decimal mark; anything else
 // reads as 0.
@@ -47,7 +40,8 @@ bool TAlarm::FileChanged() {
   // looked for, so that a refresh of a readable file makes no extra call.
   TFileIdentity identity;
   const TDateTime openedDate = GetFileDateTime(fileName, identity);
-  const bool exists = openedDate != kUnreadableFileTime || EntryExists(fileName);
+  // Any directory entry of that name counts, a link without target too.
+  const bool exists = openedDate != kUnreadableFileTime || PathExists(fileName, Links::DoNotFollow);
   const TDateTime fileDate = exists ? openedDate : 0;
   // Any other time counts, an older one too, and so does another size or
   // another file put in its place.

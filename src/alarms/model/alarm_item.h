@@ -43,11 +43,21 @@ class TAlarmItem {
   }
 
   // Rewrites every entry's flag. The limit day itself counts, and there is
-  // no lower bound: an entry in the past is judged like any other.
+  // no lower bound: an entry in the past is judged like any other. The
+  // description becomes that of the last entry in alarm, copied once after
+  // the walk: a description may be megabytes long, and entries many.
   void Evaluate(TDatum limit) {
+    const std::string* shown = nullptr;
     for (TPrognose& entry : Prognosen) {
       const bool afterLimit = CompareDatum(entry.Datum, limit) > 0;
-      entry.Alarm = !afterLimit && Judge(entry);
+      const std::string* desc = afterLimit ? nullptr : Judge(entry);
+      entry.Alarm = desc != nullptr;
+      if (entry.Alarm) {
+        shown = desc;
+      }
+    }
+    if (shown != nullptr) {
+      Desc = *shown;
     }
   }
 
@@ -78,8 +88,9 @@ class TAlarmItem {
   virtual void LoadFields(const TXMLContent& node) = 0;
   // Reads one "PROGNOSE" container and appends its entry.
   virtual void LoadPrognose(const TXMLContent& prognose) = 0;
-  // Whether an entry dated up to the limit is in alarm.
-  virtual bool Judge(const TPrognose& entry) = 0;
+  // The description that an entry dated up to the limit shows while it is in
+  // alarm; nullptr when it is not in alarm.
+  virtual const std::string* Judge(const TPrognose& entry) const = 0;
   // The item's own values as they open the fingerprint text.
   virtual std::string HashHead() const = 0;
   // The entry's amount as it stands in the fingerprint text after its date.

@@ -17,8 +17,9 @@ void TBudgetAlarm::LoadPrognose(const TXMLContent& prognose) {
   AddPrognose(datum, ReadAmount(prognose, "SUMME"));
 }
 
-bool TBudgetAlarm::Judge(const TBudgetPrognose& entry) {
-  return Einnahme ? entry.Summe >= Zahlungsbetrag : entry.Summe <= Zahlungsbetrag;
+const std::string* TBudgetAlarm::Judge(const TBudgetPrognose& entry) const {
+  const bool reached = Einnahme ? entry.Summe >= Zahlungsbetrag : entry.Summe <= Zahlungsbetrag;
+  return reached ? &Desc : nullptr;
 }
 
 std::string TBudgetAlarm::HashHead() const {

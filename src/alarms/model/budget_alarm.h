@@ -21,7 +21,7 @@ class TBudgetAlarm final : public TAlarmItem<TBudgetPrognose> {
  private:
   void LoadFields(const TXMLContent& node) override;
   void LoadPrognose(const TXMLContent& prognose) override;
-  bool Judge(const TBudgetPrognose& entry) override;
+  const std::string* Judge(const TBudgetPrognose& entry) const override;
   std::string HashHead() const override;
   std::string HashAmount(const TBudgetPrognose& entry) const override;
 };

@@ -21,16 +21,14 @@ void TKontoAlarm::LoadPrognose(const TXMLContent& prognose) {
 }
 
 // The lower threshold goes first: a balance that reaches both takes DescMin.
-bool TKontoAlarm::Judge(const TKontoPrognose& entry) {
+const std::string* TKontoAlarm::Judge(const TKontoPrognose& entry) const {
   if (AlarmMin && entry.Saldo <= AlarmBetragMin) {
-    Desc = DescMin;
-    return true;
+    return &DescMin;
   }
   if (AlarmMax && entry.Saldo >= AlarmBetragMax) {
-    Desc = DescMax;
-    return true;
+    return &DescMax;
   }
-  return false;
+  return nullptr;
 }
 
 std::string TKontoAlarm::HashHead() const {

@@ -26,7 +26,7 @@ class TKontoAlarm final : public TAlarmItem<TKontoPrognose> {
  private:
   void LoadFields(const TXMLContent& node) override;
   void LoadPrognose(const TXMLContent& prognose) override;
-  bool Judge(const TKontoPrognose& entry) override;
+  const std::string* Judge(const TKontoPrognose& entry) const override;
   std::string HashHead() const override;
   std::string HashAmount(const TKontoPrognose& entry) const override;
 };

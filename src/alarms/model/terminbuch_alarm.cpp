@@ -14,8 +14,8 @@ void TTerminbuchAlarm::LoadPrognose(const TXMLContent& prognose) {
   AddPrognose(ReadDatum(prognose, "DATUM"));
 }
 
-bool TTerminbuchAlarm::Judge(const TTerminbuchPrognose&) {
-  return true;
+const std::string* TTerminbuchAlarm::Judge(const TTerminbuchPrognose&) const {
+  return &Desc;
 }
 
 std::string TTerminbuchAlarm::HashHead() const {

@@ -17,7 +17,7 @@ class TTerminbuchAlarm final : public TAlarmItem<TTerminbuchPrognose> {
  private:
   void LoadFields(const TXMLContent& node) override;
   void LoadPrognose(const TXMLContent& prognose) override;
-  bool Judge(const TTerminbuchPrognose& entry) override;
+  const std::string* Judge(const TTerminbuchPrognose& entry) const override;
   std::string HashHead() const override;
   std::string HashAmount(const TTerminbuchPrognose& entry) const override;
 };

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tools/errors/errors.h"
+#include "tools/files/exe_name.h"
 
 namespace quintrelo {
 
@@ -10,19 +10,10 @@ namespace {
 
 std::string appDir;
 
-std::string ReadExecutableLink() {
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) {
-    throw EInOutError("Unable to read \"/proc/self/exe\": " + error.message());
-  }
-  return target.string();
-}
-
 }  // namespace
 
 void InitAppDir() {
-  InitAppDir(ReadExecutableLink());
+  InitAppDir(ReadExeNameOrRaise());
 }
 
 void InitAppDir(const std::string& executablePath) {

@@ -7,7 +7,8 @@
 namespace quintrelo {
 
 // Fixes the application directory from the executable that /proc/self/exe
-// names. Raises EInOutError when that link cannot be read.
+// names. Raises EInOutError when that link cannot be read or names no
+// absolute path.
 void InitAppDir();
 // Fixes the application directory from the given executable path, expanded
 // to an absolute path without "." or ".." components.

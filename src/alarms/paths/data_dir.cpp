@@ -6,6 +6,7 @@
 
 #include "alarms/paths/app_dir.h"
 #include "tools/files/file_content.h"
+#include "tools/files/path_exists.h"
 #include "tools/text/strings.h"
 
 namespace quintrelo {
@@ -17,11 +18,6 @@ namespace {
 constexpr std::size_t kDatapathReadSize = 4096;
 
 std::string dataDir;
-
-bool EntryExists(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0;
-}
 
 bool DirectoryExists(const std::string& path) {
   struct stat status {};
@@ -44,7 +40,7 @@ std::string FirstLine(const std::string& content) {
 // The directory named by "Datapath.ini", or empty when it names none that
 // exists. A relative name stays relative to the working directory.
 std::string ConfiguredDataDir(const std::string& configName) {
-  if (!EntryExists(configName)) {
+  if (!PathExists(configName, Links::Follow)) {
     return {};
   }
   std::string line = FirstLine(ReadFileHead(configName, kDatapathReadSize));

@@ -7,8 +7,9 @@
 #include <optional>
 #include <system_error>
 
-#include "app/main/exe_name.h"
 #include "app/main/proc_stat.h"
+#include "tools/files/exe_name.h"
+#include "tools/files/path_exists.h"
 #include "tools/files/symlinks.h"
 #include "tools/text/numbers.h"
 
@@ -67,8 +68,7 @@ bool HoldsRunningMark(const std::string& processDir) {
 std::string ResolveLinkChain(const std::string& link) {
   try {
     const std::string name = FollowLinkChain(link);
-    struct stat status {};
-    return lstat(name.c_str(), &status) == 0 ? name : std::string();
+    return PathExists(name, Links::DoNotFollow) ? name : std::string();
   } catch (const std::system_error&) {
     return {};
   }

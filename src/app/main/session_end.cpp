@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "app/mainwindow/application.h"
 
@@ -20,8 +20,25 @@ namespace quintrelo {
 
 namespace {
 
-// Read by the signal handler, so a plain descriptor number.
-volatile std::sig_atomic_t signalPipe = -1;
+// The write end of the pipe from the signal handlers to the event loop. A
+// handler may run on any thread; only a lock-free atomic is safe there.
+std::atomic<int> signalPipeWrite{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The read end of that pipe, or -1 when none could be made. The pipe is made
+// once and never closed: a handler that runs on another thread while a
+// session ends still writes into it, never into a file that took its number.
+int SignalPipeReadEnd() {
+  static const int readEnd = [] {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+      return -1;
+    }
+    signalPipeWrite = fds[1];
+    return fds[0];
+  }();
+  return readEnd;
+}
 
 // The one instance whose state the exit saves; null while there is none.
 std::atomic<const SessionEnd*> liveSessionEnd{nullptr};
@@ -30,28 +47,23 @@ void WriteSignalToPipe(int) {
   const int savedErrno = errno;
   const char byte = 1;
   // A full pipe already holds enough to end the loop.
-  (void)!write(signalPipe, &byte, 1);
+  (void)!write(signalPipeWrite.load(), &byte, 1);
   errno = savedErrno;
 }
 
-// Only the GUI thread may touch the state: an exit() from another thread
-// could meet it half-changed.
 void SaveOnExit() {
   const SessionEnd* session = liveSessionEnd.load();
-  if (session != nullptr && QThread::currentThread() == qApp->thread()) {
-    session->SaveQuietly();
+  if (session != nullptr) {
+    session->SaveOnItsThread();
   }
 }
 
 }  // namespace
 
-SessionEnd::SessionEnd(std::function<void()> saveState) : saveState_(std::move(saveState)) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
-    pipeRead_ = UniqueFd(fds[0]);
-    pipeWrite_ = UniqueFd(fds[1]);
-    signalPipe = fds[1];
-    notifier_ = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
+SessionEnd::SessionEnd(std::function<void()> saveState)
+    : saveState_(std::move(saveState)), thread_(std::this_thread::get_id()) {
+  if (SignalPipeReadEnd() >= 0) {
+    notifier_ = std::make_unique<QSocketNotifier>(SignalPipeReadEnd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { OnSignal(); });
     InstallHandlers();
   }
@@ -70,7 +82,6 @@ SessionEnd::~SessionEnd() {
       sigaction(kEndSignals[i], &previous_[i], nullptr);
     }
   }
-  signalPipe = -1;
 }
 
 void SessionEnd::SaveQuietly() const {
@@ -78,6 +89,15 @@ void SessionEnd::SaveQuietly() const {
     saveState_();
   } catch (...) {
     // The state of the last successful save stays in the file.
+  }
+}
+
+// Only the thread that made the session may touch the state: an exit() from
+// another one could meet it half-changed. No Qt here: by now exit() may
+// have destroyed what Qt made after this session.
+void SessionEnd::SaveOnItsThread() const {
+  if (std::this_thread::get_id() == thread_) {
+    SaveQuietly();
   }
 }
 
@@ -95,7 +115,7 @@ void SessionEnd::InstallHandlers() {
 
 void SessionEnd::OnSignal() {
   char drained[64];
-  while (read(pipeRead_.Get(), drained, sizeof drained) > 0) {
+  while (read(SignalPipeReadEnd(), drained, sizeof drained) > 0) {
   }
   endRequested_ = true;
   TerminateApplication();

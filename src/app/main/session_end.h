@@ -6,8 +6,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
-
-#include "tools/files/unique_fd.h"
+#include <thread>
 
 class QSocketNotifier;
 
@@ -20,7 +19,8 @@ namespace quintrelo {
 //   signal the program was started with ignored (nohup) stays ignored.
 // - The session manager's request to commit data saves at once.
 // - On the loss of the display the platform plugin calls exit() from the
-//   event loop; the state is saved on the way out.
+//   event loop; the state is saved on the way out, by SaveState alone, which
+//   must then rely on nothing that static destruction may have ended.
 // Made after the application object and before the main window, so that a
 // signal during the window's creation counts too.
 class SessionEnd {
@@ -37,6 +37,8 @@ class SessionEnd {
 
   // Saves and drops any error: at these points no one is left to tell.
   void SaveQuietly() const;
+  // As SaveQuietly, but only on the thread that made the session.
+  void SaveOnItsThread() const;
 
  private:
   static constexpr std::array kEndSignals = {SIGTERM, SIGHUP, SIGINT};
@@ -45,8 +47,7 @@ class SessionEnd {
   void OnSignal();
 
   std::function<void()> saveState_;
-  UniqueFd pipeRead_;
-  UniqueFd pipeWrite_;
+  std::thread::id thread_;
   std::unique_ptr<QSocketNotifier> notifier_;
   QMetaObject::Connection commitData_;
   // Per signal: whether this replaced its handler, and what it replaced.

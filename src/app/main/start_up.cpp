@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/main/exe_name.h"
 #include "app/main/session_end.h"
 #include "app/main/single_instance.h"
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/main_icon.h"
 #include "app/mainwindow/message_box.h"
 #include "app/mainwindow/qt_translation.h"
+#include "tools/files/exe_name.h"
 #include "tools/files/messagedlg.h"
 
 namespace quintrelo {

@@ -159,7 +159,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::SaveSchedule() {
-  Schedule->Save();
+  Schedule->SaveSettled();
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
@@ -208,6 +208,7 @@ void TMainForm::TimerTimer() {
     BringToFront(*this);
     Schedule->Hash = hash;
   }
+  Schedule->Settle();
 }
 
 void TMainForm::RefreshAlarms() {

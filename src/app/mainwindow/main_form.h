@@ -36,7 +36,9 @@ class TMainForm : public QWidget {
   ~TMainForm() override;
 
   // Saves the reminder schedule now, for an end of the session that leaves
-  // no time for the normal shutdown. Errors reach the caller.
+  // no time for the normal shutdown; also from exit() in the middle of a
+  // tick, so it saves the state of the last complete one. Errors reach the
+  // caller.
   void SaveSchedule();
 
   // The event handlers, bound to their components' events.

@@ -10,7 +10,6 @@
 #include "alarms/model/mandant_alarm.h"
 #include "app/mainwindow/main_form.h"
 #include "app/mainwindow/shown_text.h"
-#include "tools/text/charset.h"
 #include "ui_MainForm.h"
 
 namespace quintrelo {
@@ -31,7 +30,7 @@ QStringList ToShownLines(const TStrings& lines) {
 
 // The tab bar reads "&" as the mark of a shortcut letter; "&&" draws one "&".
 QString TabCaption(const std::string& bez) {
-  return ShownText(Latin1ToUtf8(bez)).replace(QChar(u'&'), QStringLiteral("&&"));
+  return ShownLatin1Text(bez).replace(QChar(u'&'), QStringLiteral("&&"));
 }
 
 // Hover events set where the tab bar believes the pointer to be.

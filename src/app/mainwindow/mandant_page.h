@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class QListWidget;
+class QListView;
 class QWidget;
 
 namespace quintrelo {
@@ -28,7 +28,7 @@ class TMandantPage {
   // tab is first brought up, not for each of thousands of clients.
   void ShowListBox();
 
-  QPointer<QListWidget> ListBox;
+  QPointer<QListView> ListBox;
   QPointer<QWidget> TabSheet;
 
  private:

@@ -11,7 +11,6 @@
 
 #include "app/dialogs/waiting_dialogs.h"
 #include "app/mainwindow/shown_text.h"
-#include "tools/text/charset.h"
 
 namespace quintrelo {
 
@@ -75,16 +74,9 @@ TModalResult ResultOf(const QMessageBox& box, const QAbstractButton* allButton) 
   return mrCancel;
 }
 
-// Messages may quote the alarm file's ISO-8859-1 text or a file name's raw
-// bytes beside the program's own UTF-8; each is shown as its characters, and
-// a quoted text of megabytes only as far as a box can sensibly show.
-QString DisplayString(const std::string& text) {
-  return ShownText(Utf8OrLatin1ToUtf8(text));
-}
-
 // Texts break lines with CR, LF or both; the box understands only LF.
 QString DisplayText(const std::string& text) {
-  QString display = DisplayString(text);
+  QString display = ShownMessageText(text);
   display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   display.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return display;
@@ -108,7 +100,7 @@ void ReserveCaptionWidth(QMessageBox& box) {
 }  // namespace
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
-  QMessageBox box(IconOf(request.DlgType), DisplayString(request.Caption),
+  QMessageBox box(IconOf(request.DlgType), ShownMessageText(request.Caption),
                   DisplayText(request.Text), QMessageBox::NoButton, WaitingDialogParent());
   // Never rich text: a quoted amount could otherwise draw headings and links.
   box.setTextFormat(Qt::PlainText);

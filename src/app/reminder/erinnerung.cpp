@@ -11,11 +11,12 @@ namespace quintrelo {
 
 namespace {
 
-const std::string kSection = "Alarm";
-const std::string kLetzteKey = "Letzte";
-const std::string kTurnusKey = "Turnus";
-const std::string kNummerKey = "Nummer";
-const std::string kHashKey = "Hash";
+// Plain characters: the save at exit() must not meet destroyed strings.
+constexpr char kSection[] = "Alarm";
+constexpr char kLetzteKey[] = "Letzte";
+constexpr char kTurnusKey[] = "Turnus";
+constexpr char kNummerKey[] = "Nummer";
+constexpr char kHashKey[] = "Hash";
 
 // The kinds of schedule that have a next time; every other Turnus has none.
 enum Kind : std::uint8_t { kDailyAtHour = 1, kHourly = 2, kEveryHours = 3, kEveryDays = 4 };
@@ -38,22 +39,35 @@ TErinnerung::~TErinnerung() {
 }
 
 void TErinnerung::Load() {
-  if (!TryTextToLetzte(ReadSettingString(kSection, kLetzteKey, "", false), Letzte)) {
+  SettingsSection alarm(kSection);
+  if (!TryTextToLetzte(alarm.ReadString(kLetzteKey, "", false), Letzte)) {
     Letzte = Now();
   }
-  Turnus = static_cast<std::uint8_t>(ReadSettingInteger(kSection, kTurnusKey, 1, true));
-  Nummer = ReadSettingInteger(kSection, kNummerKey, 1, true);
-  Hash = HexToStr(ReadSettingString(kSection, kHashKey, "", false));
+  Turnus = static_cast<std::uint8_t>(alarm.ReadInteger(kTurnusKey, 1, true));
+  Nummer = alarm.ReadInteger(kNummerKey, 1, true);
+  Hash = HexToStr(alarm.ReadString(kHashKey, "", false));
+  alarm.Save();
+  Settle();
 }
 
-void TErinnerung::Save() const {
-  const StoredTexts texts = ToStoredTexts();
+void TErinnerung::Save() {
+  Settle();
+  SaveSettled();
+}
+
+void TErinnerung::Settle() {
+  settled_ = ToStoredTexts();
+}
+
+void TErinnerung::SaveSettled() {
   saved_.reset();
-  WriteSettingString(kSection, kLetzteKey, texts[0]);
-  WriteSettingString(kSection, kTurnusKey, texts[1]);
-  WriteSettingString(kSection, kNummerKey, texts[2]);
-  WriteSettingString(kSection, kHashKey, texts[3]);
-  saved_ = texts;
+  SettingsSection alarm(kSection);
+  alarm.WriteString(kLetzteKey, settled_[0]);
+  alarm.WriteString(kTurnusKey, settled_[1]);
+  alarm.WriteString(kNummerKey, settled_[2]);
+  alarm.WriteString(kHashKey, settled_[3]);
+  alarm.Save();
+  saved_ = settled_;
 }
 
 TErinnerung::StoredTexts TErinnerung::ToStoredTexts() const {

@@ -25,7 +25,16 @@ class TErinnerung {
   TErinnerung& operator=(const TErinnerung&) = delete;
 
   void Load();
-  void Save() const;
+  // Writes the four values in one rewrite of the file.
+  void Save();
+
+  // Takes the values in memory as the schedule's complete state. Its users
+  // call this once a change of theirs is done; Load and Save do it too.
+  void Settle();
+  // Saves the complete state as of the last Settle, without a change still
+  // under way: for exit(), which the platform may call in the middle of an
+  // event. It touches nothing but that copy and the settings file.
+  void SaveSettled();
 
   // The next reminder time; 0 when there is none.
   TDateTime NextTime() const;
@@ -47,8 +56,9 @@ class TErinnerung {
   using StoredTexts = std::array<std::string, 4>;
   StoredTexts ToStoredTexts() const;
 
+  StoredTexts settled_;
   // What the last successful save wrote.
-  mutable std::optional<StoredTexts> saved_;
+  std::optional<StoredTexts> saved_;
 };
 
 }  // namespace quintrelo

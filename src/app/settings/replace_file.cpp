@@ -1,14 +1,17 @@
 #include "app/settings/replace_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <optional>
 #include <system_error>
 
+#include "app/settings/file_calls.h"
+#include "app/settings/file_identity.h"
+#include "app/settings/in_place_rewrite.h"
+#include "app/settings/replace_steps.h"
+#include "app/settings/temporary_file.h"
 #include "tools/errors/errors.h"
 #include "tools/files/symlinks.h"
 #include "tools/files/unique_fd.h"
@@ -22,88 +25,40 @@ namespace {
                     "\": " + std::generic_category().message(error));
 }
 
-void CheckCall(bool succeeded) {
-  if (!succeeded) {
-    throw std::system_error(errno, std::generic_category());
-  }
-}
-
-// The file as it stands, opened for writing as a direct write would open it,
-// so that a file the user may not write refuses the rewrite too. Nothing is
-// open when there is no file yet.
-UniqueFd OpenExistingForWriting(const std::string& target) {
-  UniqueFd file(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+// The file as it stands, opened as a direct write would open it, so that a
+// file the user may not write refuses the rewrite too; readable as well, for
+// a rewrite in place. Nothing is open when there is no file yet.
+UniqueFd OpenExisting(const std::string& target) {
+  UniqueFd file(open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   CheckCall(file.IsOpen() || errno == ENOENT);
   return file;
 }
 
-struct TemporaryFile {
-  std::string name;
-  UniqueFd file;
-};
-
-// A new file beside the target under a name no other writer uses: the
-// process id tells processes apart, the counter the saves of one process. A
-// name that is taken, by a leftover of any kind, is passed over. When the
-// directory lets no file be created, that is an error unless the caller can
-// do without (nothing is returned then).
-std::optional<TemporaryFile> CreateTemporaryFile(const std::string& target, bool canDoWithout) {
-  static std::atomic<unsigned> counter{0};
-  const std::string prefix = target + ".tmp." + std::to_string(getpid()) + ".";
-  while (true) {
-    std::string name = prefix + std::to_string(counter++);
-    UniqueFd file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    if (file.IsOpen()) {
-      return TemporaryFile{std::move(name), std::move(file)};
-    }
-    if (canDoWithout && (errno == EACCES || errno == EPERM)) {
-      return std::nullopt;
-    }
-    CheckCall(errno == EEXIST);
-  }
+// Without this the rename may be lost with the power, and the old file back.
+void SyncDirectory(const std::string& directory) {
+  const UniqueFd handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  CheckCall(handle.IsOpen());
+  CheckCall(fsync(handle.Get()) == 0);
 }
 
-void WriteAll(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t written = write(fd, content.data() + done, content.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    CheckCall(written >= 0);
-    done += static_cast<std::size_t>(written);
+// False, with nothing changed, when no file can be made beside the target or
+// a rename would lose something of the old file.
+bool ReplaceThroughTemporary(const std::string& target, const UniqueFd& existing,
+                             const std::string& content) {
+  std::optional<TemporaryFile> temporary = TemporaryFile::CreateBeside(target, existing.IsOpen());
+  if (!temporary) {
+    return false;
   }
-}
-
-// The replacement keeps the access rights that the user gave the old file.
-void TakeOverMode(int fd, const UniqueFd& existing) {
-  struct stat old {};
-  if (existing.IsOpen()) {
-    CheckCall(fstat(existing.Get(), &old) == 0);
-    CheckCall(fchmod(fd, old.st_mode & 07777) == 0);
+  RemoveLeftoversOfEndedWriters(target);
+  if (existing.IsOpen() && !InheritFileIdentity(temporary->Fd(), existing.Get())) {
+    return false;
   }
-}
-
-void ReplaceThroughTemporary(const std::string& target, TemporaryFile& temporary,
-                             const UniqueFd& existing, const std::string& content) {
-  try {
-    TakeOverMode(temporary.file.Get(), existing);
-    WriteAll(temporary.file.Get(), content);
-    CheckCall(fsync(temporary.file.Get()) == 0);
-    CheckCall(temporary.file.Close());
-    CheckCall(rename(temporary.name.c_str(), target.c_str()) == 0);
-  } catch (const std::system_error&) {
-    unlink(temporary.name.c_str());
-    throw;
-  }
-}
-
-// Where no temporary file can be made, the file itself takes the content,
-// as a direct write would; a failure part-way leaves it damaged.
-void RewriteInPlace(const UniqueFd& existing, const std::string& content) {
-  WriteAll(existing.Get(), content);
-  CheckCall(ftruncate(existing.Get(), static_cast<off_t>(content.size())) == 0);
-  CheckCall(fsync(existing.Get()) == 0);
+  WriteAllAt(temporary->Fd(), content, 0);
+  CheckCall(fsync(temporary->Fd()) == 0);
+  ReachStep(ReplaceStep::kTemporaryWritten);
+  temporary->RenameOver(target);
+  SyncDirectory(DirectoryOf(target));
+  return true;
 }
 
 }  // namespace
@@ -112,12 +67,9 @@ void ReplaceFileContent(const std::string& path, const std::string& content) {
   try {
     // A link stays a link: what changes is the file it leads to.
     const std::string target = FollowLinkChain(path);
-    const UniqueFd existing = OpenExistingForWriting(target);
-    std::optional<TemporaryFile> temporary = CreateTemporaryFile(target, existing.IsOpen());
-    if (temporary) {
-      ReplaceThroughTemporary(target, *temporary, existing, content);
-    } else {
-      RewriteInPlace(existing, content);
+    const UniqueFd existing = OpenExisting(target);
+    if (!ReplaceThroughTemporary(target, existing, content)) {
+      RewriteInPlace(existing.Get(), content);
     }
   } catch (const std::system_error& failure) {
     RaiseWriteError(path, failure.code().value());

@@ -71,10 +71,18 @@ std::string TakeHeader(std::string& data, std::string& headerStr1, std::string& 
   return storedDigest;
 }
 
-// A payload the cipher refuses goes on as it stands: the decoder or the
+// Deciphers no more than the decoder needs: a stream that its length field
+// or first block header refuses, or that announces no text, is done with its
+// head. A payload the cipher refuses goes on as it stands: the decoder or the
 // digest finds the damage.
 void Decipher(std::string& data) {
   TLowSecure cipher;
+  std::string head = cipher.DecryptHead(data, TBaseLHA::HeadSize);
+  TMemoryStream headStream(head);
+  if (!TBaseLHA().AnnouncesText(headStream)) {
+    data = std::move(head);
+    return;
+  }
   cipher.Decrypt(data);
 }
 

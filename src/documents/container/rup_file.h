@@ -43,7 +43,8 @@ class TRUPFile {
   // payload gives false with the reason in ERRMSG; a plain text whose digest
   // differs from the stored one, or a stored digest that differs from a
   // non-empty EXPECTEDDIGEST, gives false alone and leaves ERRMSG as it was.
-  // After false, DATA holds whatever stage of the unpacking was reached.
+  // After false, DATA holds whatever stage of the unpacking was reached: a
+  // payload whose stream is refused by its first bytes is left enciphered.
   bool Decode(std::string& data, std::string& errMsg, std::string& headerStr1,
               std::string& headerStr2, const std::string& expectedDigest) const;
 };

@@ -1,7 +1,6 @@
 #include "documents/markup/xml_doc.h"
 
 #include <cstdint>
-#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -33,36 +32,25 @@ SizeBound BoundOfKind(std::string_view head) {
   return {TRUPFile::MaxTextSize, kTextTooLarge};
 }
 
-// A file whose first bytes cannot be read is judged as plain text; reading
-// it then fails and asks.
-SizeBound BoundBeforeReading(const std::string& fileName) {
-  try {
-    return BoundOfKind(ReadFileHead(fileName, TRUPFile::Magic.size()));
-  } catch (const std::exception&) {
-    return BoundOfKind({});
-  }
-}
-
 // Reads the file whole unless it is larger than its kind allows, which its
-// size tells before a byte is read. False with the reason in ERRMSG.
+// size and first bytes tell before the rest is read. False with the reason
+// in ERRMSG.
 bool ReadWithinBound(const std::string& fileName, std::string& text, std::string& errMsg) {
-  const SizeBound bound = BoundBeforeReading(fileName);
+  // The kind that the last attempt found, for the message of a refusal.
+  SizeBound bound = BoundOfKind({});
+  const SizeLimit limit(TRUPFile::Magic.size(), [&bound](std::string_view head) {
+    bound = BoundOfKind(head);
+    return bound.maxSize;
+  });
   bool ok = false;
   try {
-    ReadWholeFile(fileName, ok, text, bound.maxSize);
+    ReadWholeFile(fileName, ok, text, limit);
   } catch (const EFileTooLarge&) {
     errMsg = bound.refusal;
     return false;
   }
   if (!ok) {
     errMsg = kLoadFailed;
-    return false;
-  }
-  // Judged again by what was read, should a container have been replaced by
-  // plain text in between.
-  const SizeBound read = BoundOfKind(text);
-  if (static_cast<std::int64_t>(text.size()) > read.maxSize) {
-    errMsg = read.refusal;
     return false;
   }
   return true;

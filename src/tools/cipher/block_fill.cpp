@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-#include "tools/cipher/des_block.h"
-
 namespace quintrelo {
 namespace {
 
 constexpr std::size_t kBlock = kDesBlockSize;
-constexpr std::size_t kLongestFill = 2 * kBlock;
 
 }  // namespace
 

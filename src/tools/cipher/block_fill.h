@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "tools/cipher/des_block.h"
+
 namespace quintrelo {
+
+// The fill takes at most two blocks.
+inline constexpr std::size_t kLongestFill = 2 * kDesBlockSize;
 
 // Fills S to whole 8-byte blocks, at least two: zero bytes and then one byte
 // that counts the fill, 1 to 16.

@@ -1,10 +1,12 @@
 #include "tools/cipher/low_secure.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "tools/cipher/block_fill.h"
 #include "tools/cipher/container_key.h"
+#include "tools/cipher/des_block.h"
 
 namespace quintrelo {
 namespace {
@@ -48,6 +50,19 @@ bool TLowSecure::Decrypt(std::string& s) {
   const bool deciphered = Des->DecryptBuffer(Bytes(s), BufferLength(s));
   RemovePadding(s);
   return deciphered;
+}
+
+// ECB deciphers block by block, so the blocks taken decipher as they do
+// within S. The tail holds the longest fill and keeps S's length modulo the
+// block size, which tells whether S is deciphered at all.
+std::string TLowSecure::DecryptHead(const std::string& s, std::size_t count) {
+  const std::size_t headSize = (count + kDesBlockSize - 1) / kDesBlockSize * kDesBlockSize;
+  const std::size_t tailSize = kLongestFill + s.size() % kDesBlockSize;
+  std::string part =
+      s.size() <= headSize + tailSize ? s : s.substr(0, headSize) + s.substr(s.size() - tailSize);
+  Decrypt(part);
+  part.resize(std::min(part.size(), count));
+  return part;
 }
 
 }  // namespace quintrelo

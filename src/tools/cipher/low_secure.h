@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,12 @@ class TLowSecure final : public TBaseSecure {
   // the fill is removed in either case. A wrong key or damaged text is not
   // noticed here.
   bool Decrypt(std::string& s) override;
+
+  // The first COUNT bytes of what Decrypt makes of S, all of them when that
+  // is shorter, for S below 2 GiB as every payload is. Of a long S only the
+  // blocks these need and the last ones, which hold the fill, are
+  // deciphered; S stays as it is.
+  std::string DecryptHead(const std::string& s, std::size_t count);
 
  private:
   std::unique_ptr<TFastDES> Des;

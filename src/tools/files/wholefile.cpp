@@ -16,12 +16,13 @@ bool AskToRetry(const std::string& fileName) {
 
 }  // namespace
 
-void ReadWholeFile(const std::string& fileName, bool& ok, std::string& text, std::int64_t maxSize) {
+void ReadWholeFile(const std::string& fileName, bool& ok, std::string& text,
+                   const SizeLimit& limit) {
   ok = false;
   text.clear();
   for (;;) {
     try {
-      text = ReadFileContent(fileName, ShortRead::KeepWhatWasRead, maxSize);
+      text = ReadFileContent(fileName, ShortRead::KeepWhatWasRead, limit);
       ok = true;
       return;
     } catch (const EFileTooLarge&) {

@@ -53,22 +53,30 @@ void CopyInChunks(Byte* to, const Byte* from, std::int32_t n) {
 }  // namespace
 
 bool TBaseLHA::Decompress(TStream& source, TStream& dest) {
-  AllocTables();
-  // Releases the buffers of the call however it ends.
-  struct Release {
-    TBaseLHA& decoder;
-    ~Release() { decoder.FreeTables(); }
-  } const release{*this};
-  Source = &source;
+  const CallBuffers buffers(*this);
   Dest = &dest;
-  CompSize = static_cast<std::int32_t>(source.Size() - source.Position());
-  // Bytes missing at the end of a short source count as zeros.
-  std::array<std::uint8_t, 4> field{};
-  source.Read(field.data(), static_cast<std::int32_t>(field.size()));
-  OrigSize = static_cast<std::int32_t>(field[0] | field[1] << 8 | field[2] << 16 |
-                                       static_cast<std::uint32_t>(field[3]) << 24);
+  StartReading(source);
   DecodeStream();
   return true;
+}
+
+// The first thing a text of any bytes decodes is the first block header.
+bool TBaseLHA::AnnouncesText(TStream& head) {
+  const CallBuffers buffers(*this);
+  StartReading(head);
+  if (OrigSize <= 0) {
+    return false;
+  }
+  ReadBlockHeader();
+  return true;
+}
+
+TBaseLHA::CallBuffers::CallBuffers(TBaseLHA& decoder) : decoder_(decoder) {
+  decoder_.AllocTables();
+}
+
+TBaseLHA::CallBuffers::~CallBuffers() {
+  decoder_.FreeTables();
 }
 
 bool TBaseLHA::HoldsBuffers() const {
@@ -92,20 +100,31 @@ void TBaseLHA::AllocTables() {
   BlockSize = 0;
 }
 
-void TBaseLHA::DecodeStream() {
+// Takes the length field and starts the bit reader behind it.
+void TBaseLHA::StartReading(TStream& source) {
+  Source = &source;
+  CompSize = static_cast<std::int32_t>(source.Size() - source.Position());
+  // Bytes missing at the end of a short source count as zeros.
+  std::array<std::uint8_t, 4> field{};
+  source.Read(field.data(), static_cast<std::int32_t>(field.size()));
+  OrigSize = static_cast<std::int32_t>(field[0] | field[1] << 8 | field[2] << 16 |
+                                       static_cast<std::uint32_t>(field[3]) << 24);
   if (OrigSize > MaxOrigSize) {
     RaiseDamaged();
   }
-  // The text's length is known: the destination makes room once rather
-  // than copying what it holds at every step of its growth.
-  Dest->Reserve(Dest->Position() + std::max(OrigSize, 0));
-  std::vector<PieceByte> piece(DictionarySize, PieceByte{DictionaryFill});
   // The length field is consumed before the bit reader starts, so that a
   // source ending within it is never asked for more.
   CompSize -= 4;
   InitBitReader();
   BlockSize = 0;
   MatchLeft = 0;
+}
+
+void TBaseLHA::DecodeStream() {
+  // The text's length is known: the destination makes room once rather
+  // than copying what it holds at every step of its growth.
+  Dest->Reserve(Dest->Position() + std::max(OrigSize, 0));
+  std::vector<PieceByte> piece(DictionarySize, PieceByte{DictionaryFill});
   for (std::int32_t remaining = OrigSize; remaining > 0;) {
     const std::int32_t n = std::min(remaining, DictionarySize);
     DecodeBytes(n, piece.data());

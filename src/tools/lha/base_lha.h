@@ -19,6 +19,9 @@ class TBaseLHA {
   // a larger length field comes from a damaged or hostile file, which must not
   // make the tray program claim gigabytes.
   static constexpr std::int32_t MaxOrigSize = 64 * 1024 * 1024;
+  // How much of a stream holds its length field and its first block header,
+  // whatever they hold: with every code at its longest, under 1.1 KiB.
+  static constexpr std::int32_t HeadSize = 2048;
 
   // Decodes `source` from its position to its end and writes the text to
   // `dest` at its position, 8192 bytes at a time. Gives true; a damaged
@@ -26,7 +29,14 @@ class TBaseLHA {
   // the pieces finished before the damage was found. Stream errors pass on.
   bool Decompress(TStream& source, TStream& dest);
 
-  // Whether the buffers of a call are held; never after Decompress.
+  // Reads what the stream that `head` begins (or is, when shorter than
+  // HeadSize) announces before its text: the text's length and, for a text
+  // of any bytes, the first block header. Raises as Decompress would when
+  // these refuse the stream; else gives whether the text has any bytes. A
+  // stream that announces none decodes to nothing, whatever follows.
+  bool AnnouncesText(TStream& head);
+
+  // Whether the buffers of a call are held; never after a call returns.
   bool HoldsBuffers() const;
 
  private:
@@ -34,7 +44,20 @@ class TBaseLHA {
   // not assume that a store into the piece changes the decoder's state.
   enum class PieceByte : std::uint8_t {};
 
+  // Holds the buffers of a call while it lives.
+  class CallBuffers {
+   public:
+    explicit CallBuffers(TBaseLHA& decoder);
+    ~CallBuffers();
+    CallBuffers(const CallBuffers&) = delete;
+    CallBuffers& operator=(const CallBuffers&) = delete;
+
+   private:
+    TBaseLHA& decoder_;
+  };
+
   void AllocTables();
+  void StartReading(TStream& source);
   void DecodeStream();
   void InitBitReader();
   void DecodeBytes(std::int32_t count, PieceByte* buffer);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"TwoIsOn", "<ALARMMIN>2</ALARMMIN>", "-5000", true, "unten"}),
     [](const auto& info) { return info.param.name; });
 
+// Both thresholds on; the balances fall on 1, 2, 3 ... March 2024.
+std::unique_ptr<TKontoAlarm> KontoWithBalances(const std::vector<std::string>& saldos) {
+  std::string markup = std::string("<KONTO><DESCMIN>unten</DESCMIN><DESCMAX>oben</DESCMAX>") + kBoth;
+  for (std::size_t day = 1; day <= saldos.size(); ++day) {
+    markup += "<PROGNOSE><DATUM>0" + std::to_string(day) + ".03.24</DATUM><SALDO>" +
+              saldos[day - 1] + "</SALDO></PROGNOSE>";
+  }
+  return LoadFirstElement<TKontoAlarm>(markup + "</KONTO>");
+}
+
 TEST(KontoAlarm, TakesTheDescriptionOfTheLastFiringEntry) {
-  const auto konto = LoadFirstElement<TKontoAlarm>(
-      std::string("<KONTO><DESCMIN>unten</DESCMIN><DESCMAX>oben</DESCMAX>") + kBoth +
-      "<PROGNOSE><DATUM>01.03.24</DATUM><SALDO>-200</SALDO></PROGNOSE>"
-      "<PROGNOSE><DATUM>02.03.24</DATUM><SALDO>200</SALDO></PROGNOSE>"
-      "<PROGNOSE><DATUM>03.03.24</DATUM><SALDO>0</SALDO></PROGNOSE></KONTO>");
+  const auto konto = KontoWithBalances({"-200", "200", "0"});
 
   konto->Evaluate(kLimit);
   EXPECT_EQ(AlarmFlags(*konto), (std::vector<bool>{true, true, false}));
@@ -114,6 +121,12 @@ TEST(KontoAlarm, TakesTheDescriptionOfTheLastFiringEntry) {
   konto->Evaluate({29, 2, 2024});
   EXPECT_EQ(konto->Desc, "unten");
   EXPECT_EQ(AlarmText(*konto), TStrings{});
+
+  // The order decides, not which threshold fired at all.
+  const auto reversed = KontoWithBalances({"200", "-200", "0"});
+  reversed->Evaluate(kLimit);
+  EXPECT_EQ(reversed->Desc, "unten");
+  EXPECT_EQ(AlarmText(*reversed), (TStrings{"unten"}));
 }
 
 TEST(KontoAlarm, HashesTheWorkedExample) {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/main/exe_name.h"
 #include "app/main/single_instance.h"
+#include "tools/files/exe_name.h"
 
 int main() {
   // A copy that still waits then is killed, so that a test fails instead of

@@ -1,15 +1,20 @@
 #include "app/main/session_end.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "support/loop_guard.h"
 
@@ -99,6 +104,37 @@ TEST_P(SessionEndTest, IgnoredSignalStaysIgnoredAndHandlersComeBack) {
 TEST_P(SessionEndTest, SaveQuietlyDropsTheError) {
   const SessionEnd session([] { throw std::runtime_error("disk full"); });
   EXPECT_NO_THROW(session.SaveQuietly());
+}
+
+// The platform calls exit() from the event loop when the display goes: the
+// state is saved on the way out. An exit() on another thread could meet the
+// state half-changed and leaves it alone.
+TEST(SessionEndAtExit, SavesOnlyOnTheThreadThatMadeTheSession) {
+  const struct {
+    const char* name;
+    bool onAnotherThread;
+    bool saves;
+  } cases[] = {{"exit on the session's thread", false, true},
+               {"exit on another thread", true, false}};
+  for (const auto& c : cases) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(saved[0]);
+      const SessionEnd session([fd = saved[1]] { (void)!write(fd, "s", 1); });
+      if (c.onAnotherThread) {
+        std::thread([] { std::exit(0); }).join();
+      }
+      std::exit(0);
+    }
+    close(saved[1]);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    char byte;
+    EXPECT_EQ(read(saved[0], &byte, 1) == 1, c.saves) << c.name;
+    close(saved[0]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),

@@ -192,10 +192,15 @@ TEST_F(MainFormTest, ReminderFallsDueOnlyAfterItsTimeAndOpensOnAChangedState) {
     form.TimerTimer();
     EXPECT_EQ(form.isVisible(), c.shows);
     EXPECT_EQ(Child<QLabel>("NaechsteLB")->text(), QString(c.labelAfter));
-    DestroyForm();
-    const std::string settings = Settings();
-    EXPECT_EQ(settings.find(kLetzteNoon) == std::string::npos, c.due) << settings;
-    EXPECT_EQ(settings.find(sameHash) != std::string::npos, c.due) << settings;
+    // The save at exit() and the one at the window's end alike.
+    const std::function<void()> saves[] = {[&form] { form.SaveSchedule(); },
+                                           [this] { DestroyForm(); }};
+    for (const std::function<void()>& save : saves) {
+      save();
+      const std::string settings = Settings();
+      EXPECT_EQ(settings.find(kLetzteNoon) == std::string::npos, c.due) << settings;
+      EXPECT_EQ(settings.find(sameHash) != std::string::npos, c.due) << settings;
+    }
   }
 }
 

@@ -2,16 +2,20 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "main_form_fixture.h"
 #include "support/qt_print.h"
@@ -70,9 +74,9 @@ class MandantPagesTest : public MainFormTest {
       page->setCurrentIndex(index);
       QWidget* sheet = page->widget(index);
       QStringList lines;
-      for (const QListWidget* list : sheet->findChildren<QListWidget*>()) {
-        for (int row = 0; row < list->count(); ++row) {
-          lines << list->item(row)->text();
+      for (const QListView* list : sheet->findChildren<QListView*>("ListBox")) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+          lines << list->model()->index(row, 0).data().toString();
         }
       }
       tabs.push_back({page->tabText(index), sheet->property("Tag").toInt(), lines});
@@ -175,7 +179,7 @@ TEST_F(MandantPagesTest, EveryVersionReplacesThePagesWithTheWindowHiddenOrShown)
       EXPECT_EQ(Tabs(), ExpectedTabs(count));
       if (shown && count > 0) {
         // Tabs() left the last tab up, brought up after the rebuild.
-        const auto* list = page->currentWidget()->findChild<QListWidget*>();
+        const auto* list = page->currentWidget()->findChild<QListView*>("ListBox");
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->isVisible());
         // The page control keeps its place in the tab order.
@@ -247,6 +251,89 @@ TEST_F(MandantPagesTest, LongTextsAreCutOnScreenWhileTheFingerprintTakesThemWhol
       Settings().find("Hash=C6911E311F510A54787CBCE7CFDA1FEFD768BFF36C6711B899AC23FF5956AA55\n"),
       std::string::npos)
       << Settings();
+}
+
+// One client with its details on and a due booking for each description.
+std::string OnePageFile(const std::string& bez, const std::vector<std::string>& descs) {
+  std::string markup = "<ALARM><VERSION>1</VERSION><MANDANT><CAP>1</CAP><BEZ>" + bez +
+                       "</BEZ><DETAILS>1</DETAILS><TERMINBUCHUNGEN>";
+  for (const std::string& desc : descs) {
+    markup += "<TERMINBUCHUNG><DESC>" + desc +
+              "</DESC><PROGNOSE><DATUM>01.06.26</DATUM></PROGNOSE></TERMINBUCHUNG>";
+  }
+  return markup + "</TERMINBUCHUNGEN></MANDANT></ALARM>";
+}
+
+// The size Qt's own list gives a line when it measures it.
+QSize MeasuredByQt(const QString& line, const QFont& font) {
+  QListView list;
+  list.setFont(font);
+  QStringListModel model({line});
+  list.setModel(&model);
+  return list.sizeHintForIndex(model.index(0, 0));
+}
+
+// The bytes 0x80 to 0x9F are typed as Windows-1252 characters.
+TEST_F(MandantPagesTest, CaptionsAndLinesShowWindows1252Characters) {
+  WriteSettings("[Alarm]\nTurnus=0\n");
+  WriteAlarmFile(OnePageFile("Konto \x80 \x96 bar", {"Rate\x85 f\xE4llig \x81"}), 100);
+  CreateForm();
+  EXPECT_EQ(Tabs(), (std::vector<Tab>{{QString::fromUtf8("Konto € – bar"),
+                                       1,
+                                       {QString::fromUtf8("Rate… fällig \uFFFD")}}}));
+  EXPECT_EQ(DrawnCaption(0), QString::fromUtf8("Konto € – bar"));
+}
+
+// A page of thousands of lines whose widest is neither the first, the last
+// nor the one of most characters; once with a line of two.
+TEST_F(MandantPagesTest, EveryLineCanBeScrolledToAndTheWidestToItsEnd) {
+  constexpr int kLines = 3000;
+  constexpr int kWidest = 1234;
+  constexpr int kMostCharacters = 2000;
+  constexpr int kTwoLines = 10;
+  const QString widest(400, QChar(u'W'));
+  const QString twoLines = QStringLiteral("Zeile eins\nZeile zwei");
+  for (const bool withTwoLines : {false, true}) {
+    SCOPED_TRACE(withTwoLines ? "a line of two" : "single lines");
+    std::vector<std::string> descs;
+    for (int row = 0; row < kLines; ++row) {
+      descs.push_back("Buchung " + std::to_string(row));
+    }
+    descs[kWidest] = widest.toStdString();
+    descs[kMostCharacters] = std::string(990, 'i');
+    if (withTwoLines) {
+      descs[kTwoLines] = twoLines.toStdString();
+    }
+    WriteSettings("[Alarm]\nTurnus=0\n");
+    WriteAlarmFile(OnePageFile("Konten", descs), 100);
+    TMainForm& form = CreateForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* list = Child<QTabWidget>("Page")->currentWidget()->findChild<QListView*>("ListBox");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->rowCount(), kLines);
+    const QRect viewport = list->viewport()->rect();
+    const auto rectOf = [list](int row) { return list->visualRect(list->model()->index(row, 0)); };
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const QRect last = rectOf(kLines - 1);
+    EXPECT_GE(last.top(), viewport.top());
+    EXPECT_LE(last.bottom(), viewport.bottom());
+
+    // The bar ends where the widest line does.
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QSize widestByQt = MeasuredByQt(widest, list->font());
+    EXPECT_GE(rectOf(kWidest).width(), widestByQt.width());
+    EXPECT_LE(rectOf(kWidest).width(),
+              widestByQt.width() + QFontMetrics(list->font()).horizontalAdvance(u'W'));
+    EXPECT_EQ(rectOf(kWidest).right(), viewport.right());
+
+    if (withTwoLines) {
+      EXPECT_GE(rectOf(kTwoLines).height(), MeasuredByQt(twoLines, list->font()).height());
+      EXPECT_EQ(rectOf(kTwoLines).height(), 2 * rectOf(0).height());
+    }
+    DestroyForm();
+  }
 }
 
 TEST_F(MandantPagesTest, PagesStayWhenTheFileGoesOrKeepsItsVersion) {

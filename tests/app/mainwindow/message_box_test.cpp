@@ -106,6 +106,19 @@ TEST(MessageBox, ShowsOnlyTheBeginningOfAMessageOfMegabytes) {
   EXPECT_EQ(text, shownPart + QChar(0x2026));
 }
 
+// A conversion error quotes the file's text, typed where 0x80 is "€", 0x85
+// "…" and 0x96 "–"; 0x8D has no character there.
+TEST(MessageBox, ShowsTheFilesControlBytesAsWindows1252Characters) {
+  QString text;
+  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox({"quintrelo Alarmfunktion", "\"12\x80 \x85 \x96 \x8D\" is an invalid float",
+                  mtError, MsgDlgButtons({mbOK}), 0});
+  EXPECT_EQ(text, QString::fromUtf8("\"12€ … – \uFFFD\" is an invalid float"));
+}
+
 // File names are raw bytes; this one is not UTF-8.
 TEST(MessageBox, TheRetryBoxShowsAFileNameThatIsNotUtf8Readably) {
   const TempDir temp;

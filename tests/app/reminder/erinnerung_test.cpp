@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "support/fixed_clock.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "alarms/paths/app_dir.h"
 #include "app/settings/settings.h"
 #include "support/temp_dir.h"
 #include "tools/date/clock.h"
 #include "tools/errors/errors.h"
+#include "tools/files/unique_fd.h"
 
 namespace quintrelo {
 namespace {
@@ -130,6 +134,66 @@ TEST_F(ErinnerungTest, SaveWritesEveryKeyInItsFileForm) {
   }
   hashText += "01";
   EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=-30\nLetzte=46174,5\nHash=" + hashText + "\n");
+}
+
+// Counts what happens to the files of a directory from now on: the kernel
+// queues each event before the call that caused it returns.
+class DirectoryWatch {
+ public:
+  explicit DirectoryWatch(const std::string& dir)
+      : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(events_.Get(), dir.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  }
+
+  // How many files were made, and how many were renamed to "settings.ini".
+  std::pair<int, int> FilesMadeAndRenamedToSettings() const {
+    std::pair<int, int> counts{0, 0};
+    alignas(inotify_event) char buffer[4096];
+    ssize_t size;
+    while ((size = read(events_.Get(), buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        counts.first += (event->mask & IN_CREATE) != 0;
+        counts.second +=
+            (event->mask & IN_MOVED_TO) != 0 && event->name == std::string("settings.ini");
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return counts;
+  }
+
+ private:
+  UniqueFd events_;
+};
+
+// Values that belong together reach the file together: one temporary file
+// and one rename for the defaults of a first start, for a save, and for the
+// save at destruction.
+TEST_F(ErinnerungTest, EveryWriteOfTheScheduleRewritesTheFileOnce) {
+  const std::pair<int, int> once{1, 1};
+  {
+    const DirectoryWatch watch(app_);
+    const TErinnerung firstStart;
+    EXPECT_EQ(watch.FilesMadeAndRenamedToSettings(), once) << "load";
+  }
+  TErinnerung schedule;
+  schedule.Letzte = 46175.5;
+  schedule.Turnus = 3;
+  schedule.Nummer = 30;
+  schedule.Hash = "\x01";
+  {
+    const DirectoryWatch watch(app_);
+    schedule.Save();
+    EXPECT_EQ(watch.FilesMadeAndRenamedToSettings(), once) << "save";
+  }
+  std::optional<DirectoryWatch> watch;
+  {
+    TErinnerung changed;
+    changed.Nummer = 9;
+    watch.emplace(app_);
+  }
+  EXPECT_EQ(watch->FilesMadeAndRenamedToSettings(), once) << "save at destruction";
+  EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=9\nLetzte=46175,5\nHash=01\n");
 }
 
 TEST_F(ErinnerungTest, EmptyHashRemovesTheKey) {
@@ -251,6 +315,23 @@ TEST_F(ErinnerungTest, DestructionSavesOnlyWhatTheLastSaveDidNotWrite) {
     EXPECT_EQ(PathExists(path_), c.savesAgain) << c.name;
     unlink(path_.c_str());
   }
+}
+
+// The save at exit() may come in the middle of a change: it writes the
+// state that the last completed change left.
+TEST_F(ErinnerungTest, SaveSettledWritesTheLastCompleteState) {
+  TErinnerung schedule;
+  schedule.Turnus = 3;
+  schedule.Nummer = 30;
+  schedule.Settle();
+  schedule.Letzte = 46175.5;
+  schedule.Hash = "\x01";
+  schedule.SaveSettled();
+  EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=30\nLetzte=46174,5242592592\n");
+
+  schedule.Save();
+  EXPECT_EQ(Settings(), "[Alarm]\nTurnus=3\nNummer=30\nLetzte=46175,5\nHash=01\n")
+      << "a save takes what is in memory";
 }
 
 TEST_F(ErinnerungTest, DestructionSavesAgainAfterAFailedSave) {

@@ -1,11 +1,16 @@
 #include "app/settings/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <barrier>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +19,7 @@
 
 #include "support/temp_dir.h"
 #include "tools/errors/errors.h"
+#include "tools/files/unique_fd.h"
 
 namespace quintrelo {
 namespace {
@@ -207,6 +213,77 @@ TEST(ReplaceFileInPlace, KeepsTheFileItself) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(ReadFile(scene.settings), "short\n") << "the longer old content is cut off";
 }
+
+// A file system with no room left: a small tmpfs, mounted where only this
+// test process sees it. The file holds one page, the new content needs two.
+class FullDiskTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) {
+      GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) {
+      GTEST_SKIP() << "no file system of its own for this test: " << std::strerror(errno);
+    }
+    mounted_ = true;
+    WriteFile(settings_, Lines(60));
+    ASSERT_EQ(chmod(settings_.c_str(), 0666), 0);
+    FillTheDisk();
+  }
+  void TearDown() override {
+    if (mounted_) {
+      umount2(disk_.c_str(), MNT_DETACH);
+    }
+  }
+
+  static std::string Lines(int count) {
+    std::string text = "[Alarm]\n";
+    for (int line = 0; line < count; ++line) {
+      text += "Key" + std::to_string(line) + "=" + std::string(50, 'v') + "\n";
+    }
+    return text;
+  }
+
+  void FillTheDisk() {
+    const UniqueFd filler(open((disk_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600));
+    ASSERT_TRUE(filler.IsOpen());
+    const std::string block(4096, 'f');
+    while (write(filler.Get(), block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(errno, ENOSPC);
+  }
+
+  const TempDir temp_;
+  const std::string disk_ = temp_.Path();
+  const std::string settings_ = disk_ + "/settings.ini";
+  bool mounted_ = false;
+};
+
+// Whether a file can be made beside it or not, the save fails and the file
+// stays as it was.
+TEST_P(FullDiskTest, SaveFailsAndKeepsTheFile) {
+  const bool directoryLocked = GetParam();
+  if (directoryLocked) {
+    LockDirectory(disk_);
+  }
+  const std::set<std::string> entries = Entries(disk_);
+  {
+    std::optional<WithoutRootOverride> asUser;
+    if (directoryLocked) {
+      asUser.emplace();
+    }
+    EXPECT_THROW(ReplaceFileContent(settings_, Lines(120)), EInOutError);
+  }
+  EXPECT_EQ(ReadFile(settings_), Lines(60));
+  EXPECT_EQ(Entries(disk_), entries) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FullDiskTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "InPlace" : "ThroughATemporaryFile";
+                         });
 
 // Two writers save over and over, started together; every read in between
 // finds one of their complete files, and neither ever fails.

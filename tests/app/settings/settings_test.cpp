@@ -1,21 +1,21 @@
 #include "app/settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <set>
 
 #include "alarms/paths/app_dir.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "tools/errors/errors.h"
 
 namespace quintrelo {
 namespace {
 
+using test_support::FileSizeLimit;
 using test_support::MakeDirectory;
 using test_support::PathExists;
 using test_support::ReadFile;
@@ -193,21 +193,13 @@ TEST_F(SettingsTest, WriteIntoAnUnwritableDirectoryRaisesAndKeepsTheFile) {
   ExpectWriteFailsAndKeepsFile(before);
 }
 
-// A full disk: writes stop short past a few bytes, as the file size limit
-// makes them (its signal ignored, the write reports EFBIG).
+// A full disk: writes stop short past a few bytes.
 TEST_F(SettingsTest, WriteOntoAFullDiskRaisesAndKeepsTheFile) {
   const std::string before = "[Alarm]\nTurnus=1\nNummer=1\n";
   WriteFile(path_, before);
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileSizeLimit fullDisk(16);
   ExpectWriteFailsAndKeepsFile(before);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, previousHandler);
 }
 
 TEST_F(SettingsTest, LeftoverOfACutOffSaveDoesNotHinderTheNext) {

@@ -155,6 +155,15 @@ def damaged():
     markup_text, markup_z = lha_fixture("alarm_100k", "alarm_100k.xml")
     oversized = struct.pack("<i", MAX_ORIG_SIZE + 1) + markup_z[4:]
     yield "length_over_64mib.rup", writer.container(markup_text, oversized), DECOMPRESSION
+    # The first block's code-length count, the top 5 bits after the 16-bit
+    # block size, made 31 where the set has 19 symbols.
+    dead_header = bytearray(markup_z)
+    dead_header[6] |= 0xF8
+    yield ("first_block_header_damaged.rup",
+           writer.container(markup_text, bytes(dead_header)), DECOMPRESSION)
+    # A stream that announces no text decodes to nothing, whatever follows.
+    no_text = struct.pack("<i", 0) + markup_z[4:]
+    yield "no_text_long_stream.rup", writer.container(b"", no_text), "True"
 
 
 def main():

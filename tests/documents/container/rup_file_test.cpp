@@ -127,6 +127,8 @@ const IntactCase kIntactCases[] = {
     // 32 bytes: empty header strings, payload length 0, the digest of the
     // empty text.
     {"empty_payload.rup", "empty.txt", "", ""},
+    // A stream that announces no text, followed by a long one.
+    {"no_text_long_stream.rup", "empty.txt", "", ""},
 };
 
 void PrintTo(const IntactCase& c, std::ostream* os) {
@@ -176,6 +178,7 @@ const DamagedCase kDamagedCases[] = {
     {"length_over_64mib.rup", kDecompression},
     {"other_key_length.rup", kDecompression},
     {"payload_not_whole_blocks.rup", kDecompression},
+    {"first_block_header_damaged.rup", kDecompression},
     // After a mismatch Data holds the decompressed text.
     {"empty_payload_other_digest.rup", std::nullopt, "empty.txt"},
     {"digest_one_byte_off.rup", std::nullopt, "text_8193.txt"},
@@ -213,6 +216,22 @@ TEST_P(DamagedContainer, UnpackGivesTheSameOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedContainer, testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return TestName(info.param.container); });
+
+using RUPFileDeadStream = DefaultContainerKeyTest;
+
+// A stream that its length field or first block header refuses is refused
+// before the rest of the payload is deciphered: Data still holds it as it
+// stands in the file.
+TEST_F(RUPFileDeadStream, IsRefusedWithThePayloadLeftEnciphered) {
+  for (const char* name : {"first_block_header_damaged.rup", "length_over_64mib.rup",
+                           "other_key_length.rup", "payload_not_whole_blocks.rup"}) {
+    const std::string container = ReadContainer(name);
+    const Decoded d = Decode(container);
+    EXPECT_EQ(d.errMsg, kDecompression) << name;
+    // Each has empty header strings, so its payload begins at byte 32.
+    EXPECT_TRUE(d.data == container.substr(32)) << name << ": " << d.data.size() << " bytes";
+  }
+}
 
 using RUPFileExpectedDigest = DefaultContainerKeyTest;
 

@@ -1,6 +1,8 @@
 #include "documents/markup/xml_doc.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -139,6 +141,59 @@ TEST(LoadFromFile, RefusesAFileTooLargeForItsKindBeforeReadingIt) {
   }
 }
 
+// Counts the opens of one file while it lives.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const std::string& fileName)
+      : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // Closes are watched too: the kernel merges an event into an equal one
+    // just before it.
+    EXPECT_GE(inotify_add_watch(events_, fileName.c_str(), IN_OPEN | IN_CLOSE), 0);
+  }
+  ~OpenCounter() { close(events_); }
+  OpenCounter(const OpenCounter&) = delete;
+  OpenCounter& operator=(const OpenCounter&) = delete;
+
+  int Opens() const {
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(events_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return opens;
+  }
+
+ private:
+  int events_;
+};
+
+// The first bytes that tell the kind of file and the rest come from one
+// open, so that a file replaced in between cannot mix the two.
+TEST(LoadFromFile, OpensTheFileOncePerRead) {
+  const TempDir dir;
+  const std::string fileName = dir.Path() + "/alarm.rup";
+  const struct {
+    const char* what;
+    std::string content;
+    std::int64_t size;
+  } cases[] = {
+      {"markup", "<a>1</a>", 8},
+      {"container", "RUP1.0" + std::string(26, '\0'), 32},
+      {"plain text too large", "<a>1</a>", (std::int64_t{64} << 20) + 1},
+      {"container too large", "RUP1.0", TRUPFile::MaxFileSize + 1},
+  };
+  for (const auto& c : cases) {
+    test_support::WriteSparseFile(fileName, c.content, c.size);
+    const OpenCounter counter(fileName);
+    LoadFile(fileName);
+    EXPECT_EQ(counter.Opens(), 1) << c.what;
+  }
+}
+
 using LoadContainerFromFile = DefaultContainerKeyTest;
 
 TEST_F(LoadContainerFromFile, GivesEachOutcomeOfTheUnpacking) {
@@ -155,6 +210,24 @@ TEST_F(LoadContainerFromFile, GivesEachOutcomeOfTheUnpacking) {
       {"digest mismatch", ReadContainer("digest_one_byte_off.rup"), false, kCallersMessage,
        kEarlierTree},
   });
+}
+
+// The largest container a writer makes, its payload zeros: deciphered, its
+// stream announces more text than the decoder takes.
+TEST_F(LoadContainerFromFile, RefusesAContainerAtTheSizeLimitByItsStream) {
+  const std::int64_t payloadSize = (TRUPFile::MaxFileSize - 32) / 8 * 8;
+  // Magic, digest, two empty header strings, then the payload's length.
+  std::string head = "RUP1.0" + std::string(22, '\0');
+  for (int i = 0; i < 4; ++i) {
+    head.push_back(static_cast<char>(payloadSize >> (8 * i)));
+  }
+  const TempDir dir;
+  const std::string fileName = dir.Path() + "/alarm.rup";
+  test_support::WriteSparseFile(fileName, head, 32 + payloadSize);
+  const Loaded loaded = LoadFile(fileName);
+  EXPECT_FALSE(loaded.result);
+  EXPECT_EQ(loaded.errMsg, "Error during decompression");
+  EXPECT_EQ(loaded.tree, kEarlierTree);
 }
 
 // As a container it fails its digest test; its digest bytes hold no '<', so

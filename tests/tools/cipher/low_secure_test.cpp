@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "tools/cipher/block_fill.h"
 #include "tools/text/hex.h"
@@ -97,6 +98,37 @@ TEST(LowSecure, DecryptOfAPartialBlockFailsButStillCuts) {
     std::string payload = c.payload;
     EXPECT_FALSE(cipher.Decrypt(payload)) << c.payload;
     EXPECT_EQ(payload, c.expected) << c.payload;
+  }
+}
+
+// Payloads of every kind the reader meets: enciphered texts, whose fill is
+// 1 to 16 bytes, and texts that are no whole number of blocks or whose last
+// byte, deciphered, is no fill; the plain ones end in every fill count.
+std::vector<std::string> PayloadsOfEveryKind() {
+  std::vector<std::string> payloads = {""};
+  for (const std::size_t length : {1, 7, 8, 9, 15, 16, 17, 23, 40, 41, 47, 48, 49, 100, 1000}) {
+    std::string text(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) {
+      text[i] = static_cast<char>(i * 37 + 11);
+    }
+    text.back() = static_cast<char>(length % 17);
+    payloads.push_back(text);
+    TLowSecure().Encrypt(text);
+    payloads.push_back(text);
+  }
+  return payloads;
+}
+
+// The head alone is the head of the whole: at every count and length, a
+// head or tail taken one block short or long shows here.
+TEST(LowSecure, DecryptHeadIsTheHeadOfWhatDecryptMakes) {
+  for (const std::string& payload : PayloadsOfEveryKind()) {
+    std::string whole = payload;
+    TLowSecure().Decrypt(whole);
+    for (const std::size_t count : {0, 1, 4, 8, 9, 16, 24, 25, 32, 64, 2048}) {
+      EXPECT_EQ(TLowSecure().DecryptHead(payload, count), whole.substr(0, count))
+          << payload.size() << " bytes, head of " << count;
+    }
   }
 }
 

@@ -86,6 +86,46 @@ TEST(ReadFileContent, TakesAFileUpToTheLimitAndRefusesALargerOneUnread) {
   }
 }
 
+// The first bytes choose the limit for the whole; a short file hands over
+// what it has.
+TEST(ReadFileContent, TakesTheLimitThatTheFirstBytesChoose) {
+  const TempDir dir;
+  const std::string name = dir.Path() + "/file";
+  std::string seen;
+  const SizeLimit limit(3, [&seen](std::string_view head) -> std::int64_t {
+    seen = head;
+    return head == "big" ? 100 : 8;
+  });
+  struct Case {
+    std::string content;
+    std::int64_t size;
+    std::string head;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"big and more", 12, "big", true},
+      {"big", 100, "big", true},
+      {"big", 101, "big", false},
+      {"smaller", 8, "sma", true},
+      {"smaller", 9, "sma", false},
+      {"bi", 2, "bi", true},
+      {"", 0, "", true},
+  };
+  for (const Case& c : cases) {
+    WriteSparseFile(name, c.content, c.size);
+    seen = "not asked";
+    try {
+      const std::string content = ReadFileContent(name, ShortRead::Fail, limit);
+      EXPECT_TRUE(c.taken) << c.content << " " << c.size;
+      EXPECT_EQ(content.size(), static_cast<std::size_t>(c.size)) << c.content;
+      EXPECT_TRUE(content.starts_with(c.content)) << c.content;
+    } catch (const EFileTooLarge&) {
+      EXPECT_FALSE(c.taken) << c.content << " " << c.size;
+    }
+    EXPECT_EQ(seen, c.head) << c.content << " " << c.size;
+  }
+}
+
 // Neither waits for a FIFO's writer nor reads what flows in; /dev/zero never
 // ends, and a /proc file tells a size of 0 and yields more.
 TEST(ReadFileContent, WhatHasNoSizeToGoByReadsAsEmpty) {

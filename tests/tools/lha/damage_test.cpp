@@ -31,7 +31,8 @@ void UpToSymbolSet(Lh5Writer& w) {
   w.CodeLengthSet();
 }
 
-// Every case damages the first block header, so no piece is written.
+// Every case damages the first block header, so no piece is written, and
+// the head alone refuses the stream.
 TEST(LhaDamage, SetsThatCannotBeTakenRaise) {
   struct Case {
     const char* name;
@@ -186,6 +187,7 @@ TEST(LhaDamage, SetsThatCannotBeTakenRaise) {
     const Decoded decoded = Decode(w.Stream(100));
     EXPECT_EQ(decoded.error, DamagedStream) << c.name;
     EXPECT_EQ(decoded.text, "") << c.name;
+    EXPECT_EQ(ReadHead(w.Stream(100)).error, DamagedStream) << c.name;
   }
 }
 

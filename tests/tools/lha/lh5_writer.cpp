@@ -103,6 +103,10 @@ void Lh5Writer::Match(int length, int distance) {
 void Lh5Writer::CodeLengthSet() {
   std::vector<int> lengths(19, 5);
   std::fill(lengths.begin(), lengths.begin() + 13, 4);
+  CodeLengthSet(lengths);
+}
+
+void Lh5Writer::CodeLengthSet(const std::vector<int>& lengths) {
   SmallSet(lengths, 5, true);
   codeLengthCodes_ = Canonical(lengths);
 }

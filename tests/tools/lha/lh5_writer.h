@@ -26,8 +26,10 @@ class Lh5Writer {
   void Match(int length, int distance);
 
   // Parts of a block header, for damaged ones.
-  // The code-length set: all 19 symbols with codes of 4 or 5 bits.
+  // The code-length set: all 19 symbols with codes of 4 or 5 bits, or the
+  // given lengths.
   void CodeLengthSet();
+  void CodeLengthSet(const std::vector<int>& lengths);
   // One code of that set: 0, 1, 2 start zero runs, L + 2 is the length L.
   void CodeLength(int symbol);
   // The count field and every length through the code-length set, no runs.

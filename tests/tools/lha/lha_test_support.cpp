@@ -25,6 +25,19 @@ Decoded Decode(const std::string& stream) {
   return result;
 }
 
+HeadRead ReadHead(const std::string& head) {
+  TMemoryStream source(head);
+  TBaseLHA decoder;
+  HeadRead result;
+  try {
+    result.announcesText = decoder.AnnouncesText(source);
+  } catch (const Exception& e) {
+    result.error = e.Message();
+  }
+  EXPECT_FALSE(decoder.HoldsBuffers());
+  return result;
+}
+
 std::string ReadLhaData(const std::string& name) {
   const std::string path = std::string(QUINTRELO_TEST_DATA_DIR) + "/lha/" + name;
   std::ifstream file(path, std::ios::binary);

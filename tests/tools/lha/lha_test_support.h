@@ -21,6 +21,17 @@ struct Decoded {
 // buffers afterwards, whatever the outcome.
 Decoded Decode(const std::string& stream);
 
+// What AnnouncesText made of a stream's head: whether it announces any
+// text, and the message it raised, empty when it raised none.
+struct HeadRead {
+  bool announcesText = false;
+  std::string error;
+};
+
+// Reads `head` with a fresh decoder's AnnouncesText and checks that the
+// decoder holds no buffers afterwards.
+HeadRead ReadHead(const std::string& head);
+
 // A file of tests/data/lha as raw bytes.
 std::string ReadLhaData(const std::string& name);
 

@@ -1,10 +1,11 @@
-#include "app/main/exe_name.h"
+#include "tools/files/exe_name.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "support/temp_dir.h"
+#include "tools/errors/errors.h"
 
 namespace quintrelo {
 namespace {
@@ -40,6 +41,38 @@ TEST(ReadExeName, TakesAnAbsoluteTargetOfAnyLength) {
 
 TEST(ReadExeName, OwnExecutableByDefault) {
   EXPECT_EQ(ReadExeName(), fs::read_symlink("/proc/self/exe").string());
+  EXPECT_EQ(ReadExeNameOrRaise(), fs::read_symlink("/proc/self/exe").string());
+}
+
+// The application directory cannot do without the path, so the program
+// reports why it has none.
+TEST(ReadExeNameOrRaise, NamesTheLinkAndWhyItGivesNoPath) {
+  const TempDir dir;
+  const std::string link = dir.Path() + "/exe";
+  fs::create_symlink("/opt/quintrelo/alarmfunktion (deleted)", link);
+  EXPECT_EQ(ReadExeNameOrRaise(link), "/opt/quintrelo/alarmfunktion");
+
+  const std::string relative = dir.Path() + "/relative";
+  fs::create_symlink("quintrelo/alarmfunktion", relative);
+  const std::string plainFile = dir.Path() + "/plain";
+  WriteFile(plainFile, "program");
+  const struct {
+    std::string link;
+    std::string message;
+  } cases[] = {
+      {relative, "Unable to read \"" + relative + "\": no absolute path"},
+      {plainFile, "Unable to read \"" + plainFile + "\": Invalid argument"},
+      {dir.Path() + "/missing",
+       "Unable to read \"" + dir.Path() + "/missing\": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadExeNameOrRaise(c.link);
+      ADD_FAILURE() << "no error for " << c.link;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+  }
 }
 
 // The kernel's link to an executable replaced since the start reads

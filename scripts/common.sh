@@ -7,7 +7,7 @@ QUINTRELO_PACKAGES=(
   libgtest-dev libgmock-dev
   qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
   locales
-  xvfb xauth xdotool x11-utils trayer imagemagick tesseract-ocr libx11-protocol-perl
+  xvfb xauth xdotool x11-utils trayer openbox imagemagick tesseract-ocr
   clang-14 libclang-rt-14-dev
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the tray program: runs the real executable in a fresh
-# application directory under a virtual X server with an XEmbed tray host and
-# drives it as a user would, through the X server.
+# application directory under a virtual X server with a window manager and an
+# XEmbed tray host, and drives it as a user would, through the X server.
 #
 #   tray_test.sh <alarmfunktion> <example alarm.rup> <directory for a failure screenshot>
 set -euo pipefail
@@ -59,6 +59,20 @@ start_x_server() {
   # after naming its display; the tray host does not try twice.
   wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
 }
+
+# A window manager that minimises as desktops do: a minimised dialog takes
+# the window it belongs to along. It is ready once it names itself on the
+# root window.
+start_window_manager() {
+  local pid
+  openbox --sm-disable >/dev/null 2>"$work/openbox.err" &
+  pid=$!
+  pids+=("$pid")
+  wait_until 60 window_manager_ready ||
+    fail "the window manager did not start$(has_ended "$pid" && echo ': it ended')"
+}
+
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_tray_host() {
   trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>"$work/trayer.err" &
@@ -126,36 +140,63 @@ shows_tab_captions() {
 
 # --- What the window shows: a minimised window comes back, German buttons.
 
-# Iconifies a window as a window manager does (ICCCM 4.1.4): unmaps it and
-# sets its WM_STATE to IconicState. Without a window manager an iconify
-# request (xdotool windowminimize) would reach no one.
-iconify_window() {
-  perl -MX11::Protocol -e '
-    my $x = X11::Protocol->new();
-    my $state = $x->atom("WM_STATE");
-    $x->ChangeProperty($ARGV[0], $state, $state, 32, "Replace", pack("LL", 3, 0));
-    $x->UnmapWindow($ARGV[0]);
-    $x->GetInputFocus();  # a round trip: the server has done both
-  ' "$1"
-}
+double_click_bell() { xdotool mousemove --window "$1" 11 11 click --repeat 2 --delay 80 1; }
 
-# The program only learns of the minimising from the WM_STATE: unless it
-# does, a double click on the bell leaves the window where it is.
+# The program only learns of the minimising from the window manager: unless
+# it does, a double click on the bell leaves the window where it is.
 check_minimised_window_returns() {
   local window="$1" icon="$2"
-  iconify_window "$window" || fail "could not iconify the window"
-  main_window >/dev/null && fail "the iconified window is still shown"
-  xdotool mousemove --window "$icon" 11 11 click --repeat 2 --delay 80 1
+  xdotool windowminimize --sync "$window" || fail "could not minimise the window"
+  double_click_bell "$icon"
   wait_until 20 main_window >/dev/null || fail "a double click did not bring a minimised window back"
+}
+
+help_box() { xdotool search --onlyvisible --name '^Allgemeine Hinweise$' 2>/dev/null | head -n1; }
+help_box_open() { [ -n "$(help_box)" ]; }
+help_box_closed() { ! help_box_open; }
+
+# Shown, not minimised, above the given window and the one with the focus.
+in_front_and_active() {
+  local window="$1" below="$2" stacking
+  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
+  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && return 1
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || return 1
+  # The window manager's stacking order, bottom first, in decimal.
+  stacking="$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' |
+    while read -r id; do printf '%d\n' "$id"; done)"
+  grep -qx "$below" <<<"$stacking" && sed "0,/^$below\$/d" <<<"$stacking" | grep -qx "$window"
+}
+
+# Opens the help box from its link at the window's lower right corner.
+open_help_box() {
+  local window="$1" WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH - 120)) $((HEIGHT - 23)) click 1
+  wait_until 10 help_box_open || fail "the help link opened no help box"
+}
+
+# A dialog that waits for an answer, minimised, comes back in front with a
+# double click on the bell: the user may have no task list to find it in.
+check_waiting_dialog_returns() {
+  local window="$1" icon="$2" box
+  open_help_box "$window"
+  box="$(help_box)"
+  xdotool windowminimize --sync "$box" || fail "could not minimise the help box"
+  double_click_bell "$icon"
+  wait_until 20 in_front_and_active "$box" "$window" || fail "a double click did not bring the waiting help box back"
+  xdotool key Return
+  wait_until 10 help_box_closed || fail "Return did not close the help box"
 }
 
 # The words a window shows, read from its picture: the captions of Qt's
 # buttons are drawn, not offered to X. Only the dark pixels of the text are
-# kept, so that the buttons' coloured icons do not pass for letters.
+# kept, so that the buttons' coloured icons do not pass for letters. On a
+# busy machine the OCR's worker threads wait for each other for minutes, so
+# it reads with one.
 words_in_window() {
   import -window "$1" png:- 2>/dev/null |
     convert png:- -fuzz 45% -fill white +opaque black -resize 400% png:- |
-    tesseract stdin stdout --psm 6 2>/dev/null
+    OMP_THREAD_LIMIT=1 tesseract stdin stdout --psm 6 2>/dev/null
 }
 
 quit_confirmation_closed() { ! xdotool search --onlyvisible --name '^Beenden$' >/dev/null; }
@@ -318,6 +359,7 @@ cp "$program" "$app/alarmfunktion"
 cp "$example" "$app/qdaten/alarm.rup"
 
 start_x_server
+start_window_manager
 start_tray_host
 
 run_program >"$work/first.out" 2>"$work/first.err" &
@@ -341,13 +383,14 @@ printf '\nTerminating, because this application is already running.\n\n' >"$work
 cmp -s "$work/expected.out" "$work/second.out" || fail "the second copy printed: $(cat -A "$work/second.out")"
 is_running "$first" || fail "the first copy ended with the second"
 
-xdotool mousemove --window "$icon" 11 11 click --repeat 2 --delay 80 1
+double_click_bell "$icon"
 wait_until 20 main_window >/dev/null || fail "a double click did not show the window"
 window="$(main_window)"
 [ "$(xdotool getwindowname "$window")" = "quintrelo Alarmfunktion" ] ||
   fail "the window's title is \"$(xdotool getwindowname "$window")\""
 wait_until 10 shows_tab_captions "$window" || fail "the window shows no client tabs"
 check_minimised_window_returns "$window" "$icon"
+check_waiting_dialog_returns "$window" "$icon"
 check_quit_buttons_are_german "$icon" "$first"
 
 # Quit through the tray menu: its last entry, then Yes in the confirmation.

@@ -62,7 +62,8 @@ class TAlarm {
   // The file's modification time when it was last taken over; 0 while the
   // file is missing.
   TDateTime FileDate = 0;
-  // The rest of what told that version apart: its exact time, size and file.
+  // The rest of what told that version apart: its exact time, size, file
+  // and status change.
   TFileIdentity FileIdentity;
   // The "VERSION" seen last; survives Clear and every reload.
   double Version = 0;

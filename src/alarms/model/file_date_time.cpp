@@ -18,8 +18,13 @@ TDateTime GetFileDateTime(const std::string& fileName, TFileIdentity& identity) 
   if (!statusRead) {
     return kUnreadableFileTime;
   }
-  identity = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size, status.st_dev,
-              status.st_ino};
+  identity = {.Seconds = status.st_mtim.tv_sec,
+              .Nanoseconds = status.st_mtim.tv_nsec,
+              .Size = status.st_size,
+              .Device = status.st_dev,
+              .Inode = status.st_ino,
+              .ChangeSeconds = status.st_ctim.tv_sec,
+              .ChangeNanoseconds = status.st_ctim.tv_nsec};
   return UnixTimeToLocalDateTime(identity.Seconds, identity.Nanoseconds);
 }
 

@@ -32,7 +32,9 @@ class RunningMark {
 };
 
 // The mark when this process is the one copy of `exeName` that runs;
-// nothing when it is to end. Waits while younger copies decide.
+// nothing when it is to end. Waits while younger copies decide, but a few
+// seconds at most: a copy stopped before it decided must not keep every
+// copy from running.
 std::optional<RunningMark> ClaimTheRun(const std::string& exeName,
                                        const std::string& procDir = "/proc");
 

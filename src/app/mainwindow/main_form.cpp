@@ -15,6 +15,7 @@
 
 #include "alarms/model/alarm.h"
 #include "alarms/paths/app_dir.h"
+#include "app/dialogs/waiting_dialogs.h"
 #include "app/mainwindow/application.h"
 #include "app/mainwindow/exception_dialog.h"
 #include "app/mainwindow/main_icon.h"
@@ -51,6 +52,7 @@ QString FormatReminderTime(TDateTime time) {
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>()) {
+  SetMainWindow(this);
   ui->setupUi(this);
   CreateComponents();
   BindHandlers();
@@ -203,7 +205,7 @@ void TMainForm::TimerTimer() {
   UpdateNextReminder();
   const std::string hash = AlarmModel->GetHash();
   if (hash != Schedule->Hash) {
-    BringToFront();
+    BringToFront(*this);
     Schedule->Hash = hash;
   }
   Schedule->Settle();
@@ -230,21 +232,15 @@ void TMainForm::UpdateNextReminder() {
   ui->NaechsteLB->adjustSize();
 }
 
-// A minimised window comes back too, in the size it had; the user may
-// have no task list to restore it from.
-void TMainForm::BringToFront() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
-}
-
 void TMainForm::TrayIconClick() {}
 
+// A minimised window comes back too, and so do the dialogs that wait for an
+// answer: the user may have no task list to restore them from.
 void TMainForm::TrayIconDblClick() {
   if (!isVisible() || isMinimized()) {
-    BringToFront();
+    BringToFront(*this);
   }
+  BringBackWaitingDialogs();
 }
 
 void TMainForm::AnzeigenMIClick() {

@@ -84,7 +84,6 @@ class TMainForm : public QWidget {
   void RefreshAlarms();
   void UpdateNextReminder();
   void StartBankingApp();
-  void BringToFront();
 
   // The client tab pages.
   TMandantPage& AddPage(const TMandantAlarm& mandant);

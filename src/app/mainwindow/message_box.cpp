@@ -1,6 +1,5 @@
 #include "app/mainwindow/message_box.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -10,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "app/dialogs/waiting_dialogs.h"
 #include "app/mainwindow/shown_text.h"
 
 namespace quintrelo {
@@ -101,7 +101,7 @@ void ReserveCaptionWidth(QMessageBox& box) {
 
 TModalResult ShowMessageBox(const MessageDlgRequest& request) {
   QMessageBox box(IconOf(request.DlgType), ShownMessageText(request.Caption),
-                  DisplayText(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+                  DisplayText(request.Text), QMessageBox::NoButton, WaitingDialogParent());
   // Never rich text: a quoted amount could otherwise draw headings and links.
   box.setTextFormat(Qt::PlainText);
   ReserveCaptionWidth(box);
@@ -114,7 +114,7 @@ TModalResult ShowMessageBox(const MessageDlgRequest& request) {
       HasButton(request.Buttons, mbAll)
           ? box.addButton(QMessageBox::tr("All"), QMessageBox::AcceptRole)
           : nullptr;
-  box.exec();
+  ExecWaitingDialog(box);
   return ResultOf(box, allButton);
 }
 

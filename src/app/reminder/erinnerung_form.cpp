@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "app/dialogs/waiting_dialogs.h"
 #include "tools/files/messagedlg.h"
 #include "ui_ErinnerungForm.h"
 
@@ -62,7 +63,7 @@ bool TErinnerungForm::Execute(TErinnerung& schedule) {
   setFixedSize(size());
   Preset(schedule);
   UpdateControls();
-  if (exec() != QDialog::Accepted) {
+  if (ExecWaitingDialog(*this) != QDialog::Accepted) {
     return false;
   }
   StoreChoice(schedule);
@@ -159,7 +160,7 @@ void TErinnerungForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditErinnerung(TErinnerung& schedule) {
-  TErinnerungForm form;
+  TErinnerungForm form(WaitingDialogParent());
   return form.Execute(schedule);
 }
 

@@ -123,13 +123,13 @@ TEST_F(AlarmTest, TheChangeHandlerSeesTheEvaluatedClients) {
   EXPECT_EQ(alarm_.Mandanten.High(), 1);
 }
 
-TEST_F(AlarmTest, ReloadsOnlyWhenTheModificationTimeChanges) {
+TEST_F(AlarmTest, ReloadsOnlyWhenTheFileChanges) {
   files_.WriteAlarmFile(AlarmFile("2", "eins"), kTime);
   alarm_.Refresh(kDayBefore);
   ASSERT_EQ(announced_.size(), 1u);
 
-  // Rewritten in place to the same size at the very same time: not seen.
-  files_.WriteAlarmFile(AlarmFile("3", "zwei"), kTime);
+  // Untouched: not seen.
+  EXPECT_FALSE(alarm_.FileChanged());
   EXPECT_TRUE(alarm_.Refresh(kDueDay));
   EXPECT_EQ(Names(alarm_), (std::vector<std::string>{"eins"}));
   EXPECT_EQ(alarm_.Version, 2);
@@ -137,7 +137,7 @@ TEST_F(AlarmTest, ReloadsOnlyWhenTheModificationTimeChanges) {
   EXPECT_FALSE(InAlarm(alarm_, 0));
 
   // An older time counts as a change too.
-  files_.SetModificationTime(kTime - 3600);
+  files_.WriteAlarmFile(AlarmFile("3", "zwei"), kTime - 3600);
   alarm_.Refresh(kDueDay);
   EXPECT_EQ(Names(alarm_), (std::vector<std::string>{"zwei"}));
   EXPECT_EQ(alarm_.Version, 3);
@@ -146,6 +146,25 @@ TEST_F(AlarmTest, ReloadsOnlyWhenTheModificationTimeChanges) {
   EXPECT_TRUE(InAlarm(alarm_, 0));
 
   EXPECT_FALSE(alarm_.FileChanged());
+}
+
+timespec StatusChangeTime(const std::string& fileName) {
+  struct stat status {};
+  EXPECT_EQ(stat(fileName.c_str(), &status), 0) << fileName;
+  return status.st_ctim;
+}
+
+// Rewrites the alarm file in place at kTime, as cp -p or tar -x do. Where
+// the kernel stamps status changes with a coarse clock, a rewrite right
+// after the last change may carry its stamp, as no rewrite a minute later
+// does; it is written again until the stamp moved.
+void RewriteKeepingTime(const test_support::AlarmDataDir& files, const std::string& content) {
+  const timespec before = StatusChangeTime(files.AlarmFile());
+  timespec after{};
+  do {
+    files.WriteAlarmFile(content, kTime);
+    after = StatusChangeTime(files.AlarmFile());
+  } while (after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec);
 }
 
 // A second version within the same second is seen as soon as anything of
@@ -167,8 +186,8 @@ TEST_F(AlarmTest, SeesASecondVersionWithinTheSameSecond) {
        true},
       {"rewritten in place with the same size, a nanosecond later",
        [&](const AlarmDataDir& files) { files.WriteAlarmFile(second, kTime, 1); }, true},
-      {"rewritten in place with the same size and time",
-       [&](const AlarmDataDir& files) { files.WriteAlarmFile(second, kTime); }, false},
+      {"rewritten in place with the same size and its time set back",
+       [&](const AlarmDataDir& files) { RewriteKeepingTime(files, second); }, true},
   };
   for (const Case& c : cases) {
     files_.WriteAlarmFile(AlarmFile("2", "eins"), kTime);

@@ -24,7 +24,8 @@ TEST(GetFileDateTime, GivesTheLocalTimeWithItsFractionAndTheFilesIdentity) {
     EXPECT_EQ(GetFileDateTime(files.AlarmFile(), identity),
               UnixTimeToLocalDateTime(c.seconds, c.nanoseconds))
         << c.seconds << "." << c.nanoseconds;
-    EXPECT_EQ(identity, (TFileIdentity{c.seconds, c.nanoseconds, 8, status.st_dev, status.st_ino}))
+    EXPECT_EQ(identity, (TFileIdentity{c.seconds, c.nanoseconds, 8, status.st_dev, status.st_ino,
+                                       status.st_ctim.tv_sec, status.st_ctim.tv_nsec}))
         << c.seconds << "." << c.nanoseconds;
   }
 }

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "app/main/fake_proc.h"
+#include "app/main/proc_stat.h"
+#include "app/main/stopped_copy.h"
+#include "support/temp_dir.h"
 
 namespace quintrelo {
 namespace {
@@ -81,6 +86,33 @@ TEST_F(SingleInstanceTest, ClaimTheRunGivesTheMarkOnlyToTheCopyThatRuns) {
 
   Process("1", program, 1, {kMark});
   EXPECT_FALSE(ClaimTheRun(program, Proc().string()).has_value());
+}
+
+bool StartedBefore(const test_support::StoppedCopy& a, const test_support::StoppedCopy& b) {
+  const auto startOf = [](const test_support::StoppedCopy& copy) {
+    return std::tuple(ReadStartTime("/proc/" + std::to_string(copy.Pid())), copy.Pid());
+  };
+  return startOf(a) < startOf(b);
+}
+
+// Real copies of a program that only claims the run, below a path of their
+// own: the older one looks while the younger is stopped before it could
+// decide. It runs without waiting for the younger one to go on, and the
+// younger, once it does, yields.
+TEST(ClaimTheRunTest, ACopyStoppedBeforeItDecidedKeepsNoOtherFromRunning) {
+  const test_support::TempDir dir;
+  const std::string program = dir.Path() + "/alarmfunktion";
+  std::filesystem::copy_file(QUINTRELO_CLAIM_COPY, program);
+  test_support::StoppedCopy older(program);
+  test_support::StoppedCopy younger(program);
+  ASSERT_TRUE(StartedBefore(older, younger)) << "process ids wrapped around";
+
+  older.Continue();
+  EXPECT_EQ(older.ReadLine(), "runs") << "the older copy waited for the stopped one";
+  younger.Continue();
+  EXPECT_EQ(younger.ReadLine(), "ends");
+  EXPECT_EQ(younger.Wait(), 0);
+  EXPECT_EQ(older.Wait(), 0);
 }
 
 }  // namespace

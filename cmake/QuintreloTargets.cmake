@@ -58,6 +58,10 @@ function(quintrelo_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
+# The oldest Qt that every find_package(Qt6) accepts: the tab bar's hover
+# events use QHoverEvent's constructor with a global position, new in 6.3.
+set(QUINTRELO_QT_MINIMUM 6.3)
+
 # quintrelo_gui_module(<name> SOURCES <files...> [DEPENDS <modules...>])
 # A module of the tray program's windows: Qt Widgets with moc, uic and rcc.
 function(quintrelo_gui_module name)

@@ -1,12 +1,9 @@
 #include "documents/markup/element_walk.h"
 
 #include <limits>
-#include <string>
 
-#include "documents/markup/entities.h"
 #include "documents/markup/markup_messages.h"
 #include "documents/markup/tag_text.h"
-#include "documents/markup/xml_doc.h"
 #include "tools/errors/errors.h"
 
 namespace quintrelo {
@@ -15,43 +12,51 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-// The alarm file nests six levels. The bound keeps the stack of open
-// elements small for a broken or hostile file.
-constexpr std::size_t kMaxNesting = 256;
-
-// The parent's content runs to the end of the text: no depth ends it.
+// The whole text's content runs to its end: no depth ends it.
 constexpr std::int64_t kNoFloor = std::numeric_limits<std::int64_t>::min();
+
+// S[from, to), empty when TO does not lie after FROM.
+std::string_view Between(std::string_view s, std::size_t from, std::size_t to) {
+  return to > from ? s.substr(from, to - from) : std::string_view();
+}
 
 }  // namespace
 
-ElementWalk::ElementWalk(TXMLContent& parent, std::string_view text)
+ElementWalk::ElementWalk(std::string_view text)
     : text_(text), counter_(text, 0), greater_(text.find('>')) {
-  frames_.push_back({&parent, kNoFloor});
+  frames_.push_back({kNoFloor});
 }
 
-void ElementWalk::Run() {
-  for (;;) {
-    const std::size_t open = NextTagStart(frames_.back());
-    if (open == kNone) {
-      if (frames_.size() == 1) {
-        return;
-      }
-      CloseFrame();
-      continue;
+ElementWalk::Step ElementWalk::Next(Element& element) {
+  const std::size_t open = NextTagStart(frames_.back());
+  if (open == kNone) {
+    if (frames_.size() == 1) {
+      return Step::Done;
     }
-    const std::size_t close = NextTagEnd(frames_.back(), open + 1);
-    if (close == kNone) {
-      throw EXML(kTagNotEnded);
-    }
-    if (frames_.size() > kMaxNesting) {
-      throw EXML(kNestedTooDeep);
-    }
-    if (elements_ == TXMLDoc::MaxElements) {
-      throw EXML(kTooManyTags);
-    }
-    ++elements_;
-    TakeElement(open, close);
+    CloseFrame();
+    return Step::Closed;
   }
+  const std::size_t close = NextTagEnd(frames_.back(), open + 1);
+  if (close == kNone) {
+    throw EXML(kTagNotEnded);
+  }
+  const bool selfClosing = text_[close - 1] == '/';
+  SplitTagText(Between(text_, open + 1, selfClosing ? close - 1 : close), element.name,
+               element.attrText);
+  if (selfClosing) {
+    element.isValue = true;
+    element.value = {};
+    pos_ = close + 1;
+  } else {
+    TakeContent(element, close + 1);
+  }
+  return Step::Element;
+}
+
+std::string_view ElementWalk::SkipContainer() {
+  CountThrough(frames_.back(), kNone);
+  const std::size_t begin = frames_.back().begin;
+  return Between(text_, begin, CloseFrame());
 }
 
 // The '<' that begins the frame's next child; none when its content ends
@@ -121,51 +126,41 @@ bool ElementWalk::EndsAt(Frame& frame, std::size_t end) {
   return true;
 }
 
-void ElementWalk::TakeElement(std::size_t open, std::size_t close) {
-  const bool selfClosing = text_[close - 1] == '/';
-  std::string_view name;
-  std::string_view attrText;
-  SplitTagText(Between(text_, open + 1, selfClosing ? close - 1 : close), name, attrText);
-  if (!selfClosing) {
-    TakeContent(name, attrText, close + 1);
-    return;
-  }
-  frames_.back().node->AddValue(std::string(name), std::string(), std::string(attrText));
-  pos_ = close + 1;
-}
-
 // An element is a container when a start tag follows in its content before
 // the end that closes it; the counter then stands at that start tag, the
 // first of its children.
-void ElementWalk::TakeContent(std::string_view name, std::string_view attrText, std::size_t begin) {
-  Frame& frame = frames_.back();
+void ElementWalk::TakeContent(Element& element, std::size_t begin) {
   const std::int64_t floor = counter_.Depth() - 1;
   const auto first = counter_.NextMark(kNone);
   if (first.kind == TagCounter::Kind::Start) {
-    TXMLContent& node = frame.node->AddContent(std::string(name), std::string(attrText));
-    frames_.push_back({&node, floor});
+    element.isValue = false;
+    element.value = {};
+    frames_.push_back({floor, begin});
     pos_ = begin;
     return;
   }
+  Frame& frame = frames_.back();
   std::size_t end = text_.size();
   if (first.kind == TagCounter::Kind::End) {
     CountEnds(frame, first);
     end = first.contentEnd;
   }
-  frame.node->AddValue(std::string(name), DecodeEntities(Between(text_, begin, end)),
-                       std::string(attrText));
+  element.isValue = true;
+  element.value = Between(text_, begin, end);
   SkipEndTag(frame, end);
 }
 
-// The innermost open element has no more children: its parent goes on
+// The innermost open container has no more children: its parent goes on
 // after its end tag. An end that closes both ends them at the same place.
-void ElementWalk::CloseFrame() {
+// Gives where the container's content ends.
+std::size_t ElementWalk::CloseFrame() {
   const Frame closed = frames_.back();
   frames_.pop_back();
   const std::size_t end = KnownEnd(closed);
   Frame& parent = frames_.back();
   EndsAt(parent, end);
   SkipEndTag(parent, end);
+  return end;
 }
 
 // Past the first '>' from FROM, or to the end of the frame's content when

@@ -1,9 +1,12 @@
 // The parser operations of TXMLDoc.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "documents/markup/element_walk.h"
+#include "documents/markup/entities.h"
 #include "documents/markup/markup_messages.h"
-#include "documents/markup/tag_counter.h"
-#include "documents/markup/tag_text.h"
 #include "documents/markup/xml_doc.h"
 #include "tools/errors/errors.h"
 
@@ -35,34 +38,32 @@ void EraseTag(std::string& s, const TagBounds& tag) {
   s.erase(tag.open, tag.close - tag.open + 1);
 }
 
-struct ContentEnd {
-  std::size_t end = 0;  // one past the content's last character
-  bool isValue = true;  // no start tag met inside
-};
+// The alarm file nests six levels. The bound keeps the stack of open
+// elements small for a broken or hostile file.
+constexpr std::size_t kMaxNesting = 256;
 
-// The element's content ends at the end tag or "/>" that brings the count
-// of tags from BEGIN back to zero, whatever its name; an unclosed element
-// takes the rest of S.
-ContentEnd ScanContent(std::string_view s, std::size_t begin) {
-  TagCounter counter(s, begin);
-  ContentEnd result;
-  result.isValue = counter.NextMark(std::string_view::npos).kind != TagCounter::Kind::Start;
-  result.end = s.size();
-  for (auto mark = counter.NextMark(std::string_view::npos); mark.kind != TagCounter::Kind::None;
-       mark = counter.NextMark(std::string_view::npos)) {
-    counter.Count(mark);
-    if (counter.Depth() < 0) {
-      result.end = mark.contentEnd;
-      break;
-    }
+// Counts one more element within the bounds on nesting and number.
+void CheckBounds(std::size_t nesting, std::int32_t& elements) {
+  if (nesting > kMaxNesting) {
+    throw EXML(kNestedTooDeep);
   }
-  return result;
+  if (elements == TXMLDoc::MaxElements) {
+    throw EXML(kTooManyTags);
+  }
+  ++elements;
 }
 
-// The text after the first '>' at or after FROM; empty when there is none.
-std::string_view AfterEndTag(std::string_view s, std::size_t from) {
-  const std::size_t close = s.find('>', from);
-  return close == std::string_view::npos ? std::string_view() : s.substr(close + 1);
+// The new node when it is a container, whose children come next.
+TXMLContent* Append(TXMLContent& parent, const ElementWalk::Element& element) {
+  if (element.isValue) {
+    // A self-closing element has nothing to decode, and a hostile file may
+    // hold millions of them.
+    parent.AddValue(std::string(element.name),
+                    element.value.empty() ? std::string() : DecodeEntities(element.value),
+                    std::string(element.attrText));
+    return nullptr;
+  }
+  return &parent.AddContent(std::string(element.name), std::string(element.attrText));
 }
 
 }  // namespace
@@ -85,30 +86,39 @@ bool TXMLDoc::StripProlog(std::string& s) {
 }
 
 void TXMLDoc::ParseContent(TXMLContent& parent, std::string_view s) {
-  ElementWalk(parent, s).Run();
+  ElementWalk walk(s);
+  std::vector<TXMLContent*> open{&parent};
+  std::int32_t elements = 0;
+  ElementWalk::Element element;
+  for (;;) {
+    switch (walk.Next(element)) {
+      case ElementWalk::Step::Done:
+        return;
+      case ElementWalk::Step::Closed:
+        open.pop_back();
+        break;
+      case ElementWalk::Step::Element:
+        CheckBounds(open.size(), elements);
+        if (TXMLContent* container = Append(*open.back(), element)) {
+          open.push_back(container);
+        }
+        break;
+    }
+  }
 }
 
 bool TXMLDoc::ParseNextElement(std::string_view& name, std::string_view& attrText,
                                std::string_view& s, std::string_view& content, bool& isValue) {
-  TagBounds tag;
-  if (!FindFirstTag(s, kTagNotEnded, tag)) {
+  ElementWalk walk(s);
+  ElementWalk::Element element;
+  if (walk.Next(element) == ElementWalk::Step::Done) {
     return false;
   }
-  std::string_view tagText;
-  if (s[tag.close - 1] == '/') {
-    tagText = Between(s, tag.open + 1, tag.close - 1);
-    isValue = true;
-    content = {};
-    s.remove_prefix(tag.close + 1);
-  } else {
-    tagText = Between(s, tag.open + 1, tag.close);
-    const std::size_t begin = tag.close + 1;
-    const ContentEnd end = ScanContent(s, begin);
-    isValue = end.isValue;
-    content = Between(s, begin, end.end);
-    s = AfterEndTag(s, end.end);
-  }
-  SplitTagText(tagText, name, attrText);
+  name = element.name;
+  attrText = element.attrText;
+  isValue = element.isValue;
+  content = isValue ? element.value : walk.SkipContainer();
+  s = walk.Rest();
   return true;
 }
 

@@ -15,10 +15,6 @@ std::string_view TrimmedOfSpaces(std::string_view s) {
 
 }  // namespace
 
-std::string_view Between(std::string_view s, std::size_t from, std::size_t to) {
-  return to > from ? s.substr(from, to - from) : std::string_view();
-}
-
 void SplitTagText(std::string_view tagText, std::string_view& name, std::string_view& attrText) {
   const std::string_view trimmed = TrimmedOfSpaces(tagText);
   const std::size_t space = trimmed.find(' ');

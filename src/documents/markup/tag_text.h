@@ -4,9 +4,6 @@
 
 namespace quintrelo {
 
-// S[from, to), empty when TO does not lie after FROM.
-std::string_view Between(std::string_view s, std::size_t from, std::size_t to);
-
 // The element name and the attribute text of a start tag's text: the text
 // is trimmed of spaces, the name runs to its first space, and the attribute
 // text, trimmed again, follows that space.

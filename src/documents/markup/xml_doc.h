@@ -41,13 +41,19 @@ class TXMLDoc : public TXMLContent {
   // as it was too, every other failure puts its message there.
   bool LoadFromFile(const std::string& fileName, std::string& errMsg);
 
+  // The loaders above parse through StripProlog on their working copy and
+  // then ParseContent with the document as Parent; nothing else is on their
+  // path.
+  //
   // Removes a leading processing instruction and then a leading declaration
   // or comment, each only at the first '<' of S; false when S holds no '<'.
   static bool StripProlog(std::string& s);
   // Appends the elements of S to Parent, depth first in document order.
   static void ParseContent(TXMLContent& parent, std::string_view s);
+
   // Cuts the first element off the front of S; false when S holds no '<'.
-  // Name, AttrText and Content view S's text.
+  // Name, AttrText and Content view S's text. No loader calls it; it ends
+  // an element where ParseContent does, by the same walk.
   static bool ParseNextElement(std::string_view& name, std::string_view& attrText,
                                std::string_view& s, std::string_view& content, bool& isValue);
 };

@@ -24,6 +24,8 @@
 #include "support/model_answers.h"
 #include "support/sandbox.h"
 #include "support/temp_dir.h"
+#include "tools/date/clock.h"
+#include "tools/date/datum.h"
 #include "tools/files/messagedlg.h"
 #include "tools/text/charset.h"
 
@@ -31,7 +33,8 @@ namespace {
 
 using namespace quintrelo;
 
-// Noon of the day the model is evaluated against.
+// A fixed now, noon of 1 June 2024: the window's refresh and the model it
+// is held against both take their day from it.
 constexpr TDateTime kFuzzNow = 45444.5;
 
 // Bringing up a tab costs time in proportion to all tabs, so checking every
@@ -128,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TAlarm model;
   bool changed = false;
   model.OnChange = [&changed](TAlarm&) { changed = true; };
-  const std::optional<std::string> error = fuzz::RefreshAbortable(model);
+  const std::optional<std::string> error = fuzz::RefreshAbortable(model, TodayDatum());
   const fuzz::ModelAnswers answers = changed ? fuzz::CheckedAnswers(model) : fuzz::ModelAnswers{};
   // Kept out of the corpus as well.
   if (answers.names.size() > kMostCheckedPages) {

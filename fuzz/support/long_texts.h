@@ -5,12 +5,14 @@
 
 namespace quintrelo::fuzz {
 
-// Under the sanitizers the decoder makes some 15 MB a second, so a stream
-// that announces megabytes would stop the run as a timeout and slow every
-// other run down. The fuzz targets keep the announced length of a
-// compressed stream below this, which still spans eight pieces; the
-// decoder's speed on long texts is the benchmarks' business.
-constexpr std::int32_t kLongestFuzzedText = 1 << 16;
+// A compressed stream of a few kilobytes may announce up to 64 MiB, which
+// under the sanitizers takes seconds to decode, digest and read into the
+// alarm model, and would stop the run as a timeout. The fuzz targets keep
+// the announced length of a compressed stream below this: as long as the
+// longest input the targets are given, so that a container carries texts
+// as long as the plain markup targets see. The decoder's speed on longer
+// texts is the benchmarks' business.
+constexpr std::int32_t kLongestFuzzedText = 1 << 20;
 
 // The uncompressed length at the front of a compressed stream; bytes
 // missing at its end count as zeros, as in the decoder.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/mainwindow/code_points.h"
+
 namespace quintrelo {
 
 namespace {
@@ -49,9 +51,7 @@ TLineBound BoundLine(const QString& line, TAdvances& advances) {
   qreal part = 0;
   qsizetype pos = 0;
   while (pos < line.size()) {
-    const bool pair =
-        line[pos].isHighSurrogate() && pos + 1 < line.size() && line[pos + 1].isLowSurrogate();
-    const qsizetype units = pair ? 2 : 1;
+    const qsizetype units = CodePointUnits(line, pos);
     if (line[pos] == QLatin1Char('\n')) {
       bound.broken = true;
       part = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/mainwindow/code_points.h"
 #include "tools/text/charset.h"
 
 namespace quintrelo {
@@ -40,9 +41,7 @@ void ShowControlsAsWindows1252(QString& text) {
 qsizetype EndOfCodePoints(const QString& text, qsizetype count) {
   qsizetype end = 0;
   for (qsizetype taken = 0; taken < count && end < text.size(); ++taken) {
-    const bool pair =
-        text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
-    end += pair ? 2 : 1;
+    end += CodePointUnits(text, end);
   }
   return end;
 }

@@ -1,6 +1,5 @@
 #include "app/settings/settings.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "alarms/paths/app_dir.h"
@@ -28,10 +27,8 @@ IniDocument LoadSettings(const std::string& path) {
 }
 
 bool IsDecimalInteger(const std::string& text) {
-  const std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  return text.size() > digits &&
-         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
-                     [](char ch) { return ch >= '0' && ch <= '9'; });
+  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  return IsDigits(std::string_view(text).substr(sign));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "app/settings/file_calls.h"
+#include "tools/text/numbers.h"
 
 namespace quintrelo {
 
@@ -23,11 +23,6 @@ std::string TemporaryPrefix(const std::string& target) {
   return target + ".tmp.";
 }
 
-bool IsNumber(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
 // The process that made the temporary file Name for a target whose own name
 // is Base; nothing for any other name.
 std::optional<pid_t> WriterOf(const std::string& name, const std::string& base) {
@@ -37,8 +32,8 @@ std::optional<pid_t> WriterOf(const std::string& name, const std::string& base) 
   }
   const std::string_view rest = std::string_view(name).substr(prefix.size());
   const std::size_t dot = rest.find('.');
-  if (dot == std::string_view::npos || !IsNumber(rest.substr(0, dot)) ||
-      !IsNumber(rest.substr(dot + 1))) {
+  if (dot == std::string_view::npos || !IsDigits(rest.substr(0, dot)) ||
+      !IsDigits(rest.substr(dot + 1))) {
     return std::nullopt;
   }
   pid_t pid = 0;

@@ -1,6 +1,7 @@
 #include "tools/text/numbers.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -125,6 +126,10 @@ bool TryStrToInt(const std::string& s, std::int32_t& value) {
   const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
   value = static_cast<std::int32_t>(bits);
   return true;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::int32_t StrToIntDef(const std::string& s, std::int32_t fallback) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The run-time library's number conversions, fixed to "." as decimal mark
 // whatever the user's locale.
@@ -15,6 +16,10 @@ bool TryStrToInt(const std::string& s, std::int32_t& value);
 std::int32_t StrToIntDef(const std::string& s, std::int32_t fallback);
 // Raises EConvertError "\"<s>\" is an invalid integer".
 std::int32_t StrToInt(const std::string& s);
+
+// Whether TEXT is one decimal digit or more and nothing else: no sign, no
+// blank.
+bool IsDigits(std::string_view text);
 
 // Decimal text with "." as decimal mark: characters 0..32 ignored at both
 // ends, an optional sign, digits with at most one ".", at least one digit,

@@ -7,6 +7,19 @@
 namespace quintrelo {
 namespace {
 
+TEST(IsDigits, TakesDecimalDigitsAloneAndAtLeastOne) {
+  const struct {
+    std::string_view text;
+    bool digits;
+  } cases[] = {
+      {"0", true},   {"0123456789", true}, {"", false},   {"-1", false},   {"+1", false},
+      {" 1", false}, {"1 ", false},        {"1.0", false}, {"x1", false}, {"\xD9", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsDigits(c.text), c.digits) << c.text;
+  }
+}
+
 TEST(TryStrToInt, ReadsTheRunTimeLibraryForms) {
   struct Case {
     std::string text;

@@ -28,8 +28,12 @@ Pipe MakePipe() {
   return {UniqueFd(fds[0]), UniqueFd(fds[1])};
 }
 
-// In the child between fork and exec: only calls that are safe there.
+// In the child between fork and exec: only calls that are safe there. A
+// group of its own, led from the test's: should the test's group lose its
+// tie to the session (its runner's shell ending), the kernel hangs up every
+// stopped process in it.
 [[noreturn]] void ExecTraced(const std::string& program, const Pipe& input, const Pipe& output) {
+  setpgid(0, 0);
   dup2(input.read.Get(), STDIN_FILENO);
   dup2(output.write.Get(), STDOUT_FILENO);
   ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
